@@ -1,0 +1,43 @@
+#include "form1_definition.h"
+
+#include <array>
+
+namespace {
+
+using enum ControlKind;
+
+// clang-format off
+constexpr std::array controls{
+    //                name         kind           left   top  width height  text                            state     tab index
+    ControlDefinition{"lblPrompt", Label,         1200,  120, 2175,  615,  "Rocket Launcher (apparently)", shown,    0},
+    ControlDefinition{"txtSpeed",  TextBox,       1560, 1320, 1215,  285,  "",                             hidden,   1},
+    ControlDefinition{"cmdStart",  CommandButton, 3480, 2640, 1095,  375,  "Start",                        enabled,  2},
+    ControlDefinition{"cmdLaunch", CommandButton, 3480, 3120, 1095,  375,  "Launch",                       disabled, 3},
+    ControlDefinition{"cmdQuit",   CommandButton, 3480, 3600, 1095,  375,  "Quit",                         enabled,  4},
+    ControlDefinition{"Label1",    Label,         1560, 1080,  615,  255,  "Speed",                        shown,    5},
+    ControlDefinition{"imgRocket", Image,          360, 2280,  915, 1560,  ":/assets/rocket.png",          shown,    noTabIndex},
+};
+// clang-format on
+
+// Bottom first: the rocket flies over the heading, and the buttons and the speed box lie above all.
+constexpr std::array<std::string_view, 7> stacking{
+    "lblPrompt", "imgRocket", "Label1", "txtSpeed", "cmdStart", "cmdLaunch", "cmdQuit",
+};
+
+constexpr FormDefinition form1{
+    .name = "Form1",
+    .caption = "Form1",
+    .icon = ":/assets/window-icon.ico",
+    .clientWidth = 4680,
+    .clientHeight = 4050,
+    .controls = controls,
+    .stacking = stacking,
+    .cancelButton = "cmdStart",
+};
+
+} // namespace
+
+const FormDefinition& form1Definition()
+{
+    return form1;
+}

@@ -1,0 +1,5 @@
+#pragma once
+
+#include "form_definition.h"
+
+const FormDefinition& form1Definition();

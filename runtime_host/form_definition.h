@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <span>
+#include <string_view>
+
+// A form described as data: the host builds the window from it.
+
+enum class ControlKind { Label, TextBox, CommandButton, Image };
+
+struct ControlState
+{
+    bool visible;
+    bool enabled;
+};
+
+inline constexpr ControlState shown{.visible = true, .enabled = true};
+inline constexpr ControlState hidden{.visible = false, .enabled = true};
+inline constexpr ControlState enabled = shown;
+inline constexpr ControlState disabled{.visible = true, .enabled = false};
+
+inline constexpr std::optional<int> noTabIndex = std::nullopt;
+
+struct ControlDefinition
+{
+    std::string_view name;
+    ControlKind kind;
+    int left; // twips, from the client area's top-left corner
+    int top;
+    int width;
+    int height;
+    std::string_view text; // caption, text, or for an image the resource path of its picture
+    ControlState state;
+    std::optional<int> tabIndex; // none: the control never takes the focus
+};
+
+struct FormDefinition
+{
+    std::string_view name;
+    std::string_view caption;
+    std::string_view icon; // resource path
+    int clientWidth;       // twips
+    int clientHeight;
+    std::span<const ControlDefinition> controls;
+    std::span<const std::string_view> stacking; // control names, bottom first
+    std::string_view cancelButton;              // Esc clicks it wherever the focus is
+};

@@ -1,0 +1,17 @@
+#include "form1.h"
+#include "form1_definition.h"
+#include "host.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    QApplication::setApplicationName("rocket-launcher");
+    QApplication::setApplicationVersion(PROGRAM_VERSION);
+
+    Host host(form1Definition());
+    const Form1 form1(host);
+    host.show();
+    return QApplication::exec();
+}

@@ -1,0 +1,92 @@
+#pragma once
+
+#include "form1.h"
+#include "form1_definition.h"
+#include "host.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTest>
+#include <QTimer>
+
+// The launcher window as the program builds it, with failure reports collected instead of shown.
+struct Launcher
+{
+    Host host{form1Definition()};
+    Form1 form1{host};
+    QStringList reports;
+
+    Launcher()
+    {
+        host.setFailureReporter([this](const QString& message) { reports << message; });
+        host.show();
+    }
+
+    QWidget& window() const { return host.window(); }
+
+    template <typename Widget = QWidget> Widget* control(const char* name) const
+    {
+        return window().findChild<Widget*>(name);
+    }
+
+    QLabel* lblPrompt() const { return control<QLabel>("lblPrompt"); }
+    QLineEdit* txtSpeed() const { return control<QLineEdit>("txtSpeed"); }
+    QPushButton* cmdStart() const { return control<QPushButton>("cmdStart"); }
+    QPushButton* cmdLaunch() const { return control<QPushButton>("cmdLaunch"); }
+    QPushButton* cmdQuit() const { return control<QPushButton>("cmdQuit"); }
+    QWidget* imgRocket() const { return control("imgRocket"); }
+    float rocketTop() const { return host.image("imgRocket").top(); }
+
+    static void click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+    void typeSpeed(const QString& speed) const
+    {
+        QLineEdit* box = txtSpeed();
+        box->selectAll();
+        if (speed.isEmpty())
+            QTest::keyClick(box, Qt::Key_Backspace);
+        else
+            QTest::keyClicks(box, speed);
+    }
+
+    void pasteSpeed(const QString& speed) const
+    {
+        txtSpeed()->selectAll();
+        QApplication::clipboard()->setText(speed);
+        QTest::keySequence(txtSpeed(), QKeySequence::Paste);
+    }
+
+    // Start, then a flight at the given speed; returns once the flight has ended.
+    void fly(const QString& speed)
+    {
+        click(cmdStart());
+        typeSpeed(speed);
+        click(cmdLaunch());
+    }
+};
+
+// Runs the action from inside the event pump, once the procedure under way next lets events in.
+template <typename Action> void duringFlight(Action action, int afterMs = 0)
+{
+    QTimer::singleShot(afterMs, action);
+}
+
+// Ends a flight that does not end by itself, so that a fault fails the test instead of hanging it.
+struct Watchdog
+{
+    QTimer timer;
+
+    Watchdog(Launcher& launcher, int ms = 10000)
+    {
+        timer.setSingleShot(true);
+        QObject::connect(&timer, &QTimer::timeout, [&launcher] {
+            QTest::qFail("the flight did not end by itself", __FILE__, __LINE__);
+            launcher.host.end();
+        });
+        timer.start(ms);
+    }
+};

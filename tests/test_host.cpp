@@ -1,0 +1,89 @@
+#include "host.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <array>
+#include <functional>
+
+namespace {
+
+constexpr std::array controls{
+    ControlDefinition{"cmdGo", ControlKind::CommandButton, 0, 0, 1200, 375, "Go", enabled, 0},
+    ControlDefinition{"txtValue", ControlKind::TextBox, 0, 600, 1200, 285, "", shown, 1},
+};
+constexpr FormDefinition form{
+    .name = "Test",
+    .caption = "Test",
+    .icon = "",
+    .clientWidth = 3000,
+    .clientHeight = 3000,
+    .controls = controls,
+    .stacking = {},
+    .cancelButton = "",
+};
+
+} // namespace
+
+class HostTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void nestedRunsStopAtTheLimit();
+    void settingADifferentTextRunsChangeBeforeItReturns();
+};
+
+void HostTest::nestedRunsStopAtTheLimit()
+{
+    Host host(form);
+    QPushButton* go = host.window().findChild<QPushButton*>("cmdGo");
+    int depth = 0;
+    int deepest = 0;
+    int runs = 0;
+    bool stop = false;
+    host.commandButton("cmdGo").onClick([&] {
+        ++runs;
+        deepest = std::max(deepest, ++depth);
+        while (!stop)
+            host.pumpEvents();
+        --depth;
+    });
+
+    // Every click comes from inside the innermost run's pump; each has a timer of its own, since
+    // Qt never fires a timer inside its own handler.
+    int clicks = 0;
+    std::function<void()> click = [&] {
+        if (++clicks < 100)
+            QTimer::singleShot(0, click);
+        else
+            stop = true;
+        QTest::mouseClick(go, Qt::LeftButton);
+    };
+    QTimer::singleShot(0, click);
+    QTest::mouseClick(go, Qt::LeftButton);
+
+    QVERIFY(Host::maxNestedRuns >= 16);
+    QCOMPARE(deepest, Host::maxNestedRuns);
+    QCOMPARE(runs, Host::maxNestedRuns); // the clicks beyond the limit were dropped, not held back
+}
+
+void HostTest::settingADifferentTextRunsChangeBeforeItReturns()
+{
+    Host host(form);
+    TextBox value = host.textBox("txtValue");
+    int changes = 0;
+    value.onChange([&] { ++changes; });
+
+    value.setText("0");
+    QCOMPARE(changes, 1);
+    value.setText("0");
+    QCOMPARE(changes, 1);
+    value.setText("");
+    QCOMPARE(changes, 2);
+}
+
+QTEST_MAIN(HostTest)
+#include "test_host.moc"

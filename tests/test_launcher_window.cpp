@@ -1,0 +1,504 @@
+#include "launcher.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QLocale>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <vector>
+
+class LauncherWindowTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+
+    void opensInItsFirstState();
+    void controlsSitAtTheirPlaces_data();
+    void controlsSitAtTheirPlaces();
+    void resizingMovesNothing();
+    void rocketPassesOverTheHeadingAndTheSpeedBoxCoversItsLabel();
+    void rocketAboveTheWindowIsOutOfSight();
+    void tabSkipsTheDisabledAndTheHidden();
+
+    void startOpensTheSpeedEntry();
+    void escapeRunsStartWherever();
+
+    void flightTakesExactSteps_data();
+    void flightTakesExactSteps();
+    void flightAfterAFinishedFlightTakesOneStep();
+    void flightAtSpeedZeroWaitsForASpeed();
+    void startDuringAFlightPutsTheRocketBack();
+    void launchDuringAFlightNestsAndBothEnd();
+    void thousandLaunchClicksDuringAFlightAreHeld();
+    void negativeSpeedFliesDown();
+    void fractionsOfATwipAccumulate();
+    void tooSmallASpeedLeavesTheRocket();
+
+    void everyEditEnablesLaunch();
+
+    void badSpeedIsReportedAndTheWindowGoesOn_data();
+    void badSpeedIsReportedAndTheWindowGoesOn();
+    void badSpeedMidFlightStopsEveryFlightWithOneReport();
+    void positionBeyondTheRangeIsReported();
+    void hugePasteIsKeptWholeAndReported();
+
+    void quitEndsInEveryState_data();
+    void quitEndsInEveryState();
+    void closingTheWindowDuringAFlightEndsIt();
+};
+
+void LauncherWindowTest::opensInItsFirstState()
+{
+    const Launcher launcher;
+    QCOMPARE(launcher.window().windowTitle(), "Form1");
+    QCOMPARE(launcher.window().size(), QSize(312, 270));
+    QCOMPARE(launcher.lblPrompt()->text(), "Rocket Launcher (apparently)");
+    QCOMPARE(launcher.control<QLabel>("Label1")->text(), "Speed");
+    QCOMPARE(launcher.rocketTop(), 2280.0f);
+    QVERIFY(launcher.txtSpeed()->isHidden());
+    QVERIFY(launcher.txtSpeed()->text().isEmpty());
+    QVERIFY(launcher.cmdStart()->isEnabled());
+    QVERIFY(!launcher.cmdLaunch()->isEnabled());
+    QVERIFY(launcher.cmdQuit()->isEnabled());
+    QCOMPARE(launcher.window().focusWidget(), launcher.cmdStart());
+
+    const QLabel* rocket = launcher.control<QLabel>("imgRocket");
+    QCOMPARE(rocket->pixmap().size(), QSize(61, 104));
+    QVERIFY(!rocket->pixmap().hasAlphaChannel());
+    QVERIFY(!launcher.window().windowIcon().isNull());
+}
+
+void LauncherWindowTest::controlsSitAtTheirPlaces_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("pixels");
+    QTest::newRow("heading") << "lblPrompt" << QRect(80, 8, 145, 41);
+    QTest::newRow("speed box") << "txtSpeed" << QRect(104, 88, 81, 19);
+    QTest::newRow("Start") << "cmdStart" << QRect(232, 176, 73, 25);
+    QTest::newRow("Launch") << "cmdLaunch" << QRect(232, 208, 73, 25);
+    QTest::newRow("Quit") << "cmdQuit" << QRect(232, 240, 73, 25);
+    QTest::newRow("speed label") << "Label1" << QRect(104, 72, 41, 17);
+    QTest::newRow("rocket") << "imgRocket" << QRect(24, 152, 61, 104);
+}
+
+void LauncherWindowTest::controlsSitAtTheirPlaces()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, pixels);
+    const Launcher launcher;
+    QCOMPARE(launcher.control(qPrintable(name))->geometry(), pixels);
+}
+
+void LauncherWindowTest::resizingMovesNothing()
+{
+    const Launcher launcher;
+    std::vector<std::pair<QWidget*, QRect>> before;
+    for (QWidget* child : launcher.window().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        before.emplace_back(child, child->geometry());
+    QCOMPARE(before.size(), 7u);
+
+    launcher.window().resize(640, 480);
+    QCoreApplication::processEvents();
+    for (const auto& [child, geometry] : before)
+        QCOMPARE(child->geometry(), geometry);
+}
+
+void LauncherWindowTest::rocketPassesOverTheHeadingAndTheSpeedBoxCoversItsLabel()
+{
+    Launcher launcher;
+    launcher.host.image("imgRocket").setTop(300); // 20 pixels down: inside the heading's area
+    QCOMPARE(launcher.window().childAt(82, 30), launcher.imgRocket());
+    QCOMPARE(launcher.window().childAt(86, 30), launcher.lblPrompt());
+
+    QCOMPARE(launcher.window().childAt(110, 88), launcher.control("Label1"));
+    Launcher::click(launcher.cmdStart());
+    QCOMPARE(launcher.window().childAt(110, 88), launcher.txtSpeed());
+    QCOMPARE(launcher.window().childAt(110, 87), launcher.control("Label1"));
+}
+
+void LauncherWindowTest::rocketAboveTheWindowIsOutOfSight()
+{
+    Launcher launcher;
+    Image rocket = launcher.host.image("imgRocket");
+    rocket.setTop(-1545);
+    QVERIFY(!launcher.imgRocket()->visibleRegion().isEmpty());
+    rocket.setTop(-1560);
+    QVERIFY(launcher.imgRocket()->visibleRegion().isEmpty());
+}
+
+void LauncherWindowTest::tabSkipsTheDisabledAndTheHidden()
+{
+    const Launcher launcher;
+    launcher.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&launcher.window()));
+    QCOMPARE(QApplication::focusWidget(), launcher.cmdStart());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), launcher.cmdQuit());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), launcher.cmdStart());
+}
+
+void LauncherWindowTest::startOpensTheSpeedEntry()
+{
+    Launcher launcher;
+    launcher.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&launcher.window()));
+
+    Launcher::click(launcher.cmdStart());
+    QCOMPARE(launcher.rocketTop(), 3000.0f);
+    QCOMPARE(launcher.imgRocket()->y(), 200);
+    QCOMPARE(launcher.lblPrompt()->text(), "Enter speed then press Launch");
+    QCOMPARE(launcher.window().windowTitle(), "Form1");
+    QVERIFY(launcher.txtSpeed()->isVisible());
+    QCOMPARE(launcher.txtSpeed()->text(), "0");
+    QVERIFY(launcher.cmdLaunch()->isEnabled());
+    QCOMPARE(QApplication::focusWidget(), launcher.txtSpeed());
+
+    // The order of tabbing now runs through the speed box and Launch.
+    QTest::keyClick(launcher.txtSpeed(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), launcher.cmdStart());
+    QTest::keyClick(launcher.cmdStart(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), launcher.cmdLaunch());
+}
+
+void LauncherWindowTest::escapeRunsStartWherever()
+{
+    Launcher launcher;
+    launcher.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&launcher.window()));
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+    QCOMPARE(launcher.rocketTop(), 3000.0f);
+    QCOMPARE(QApplication::focusWidget(), launcher.txtSpeed());
+
+    launcher.typeSpeed("250");
+    QTest::keyClick(launcher.txtSpeed(), Qt::Key_Escape);
+    QCOMPARE(launcher.txtSpeed()->text(), "0");
+
+    // Enter in the speed box leaves the speed alone.
+    launcher.typeSpeed("250");
+    QTest::keyClick(launcher.txtSpeed(), Qt::Key_Return);
+    QCOMPARE(launcher.txtSpeed()->text(), "250");
+    QCOMPARE(launcher.rocketTop(), 3000.0f);
+}
+
+void LauncherWindowTest::flightTakesExactSteps_data()
+{
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<float>("finalTop");
+    QTest::newRow("100: 81 steps") << "100" << -5100.0f;
+    QTest::newRow("250: 33 steps") << "250" << -5250.0f;
+    QTest::newRow("8000: two steps") << "8000" << -13000.0f;
+    QTest::newRow("leading blanks and a sign") << "  +250 " << -5250.0f;
+    QTest::newRow("exponent") << "2.5e2" << -5250.0f;
+    QTest::newRow("one giant step") << "1e6" << 3000.0f - 1e6f;
+}
+
+void LauncherWindowTest::flightTakesExactSteps()
+{
+    QFETCH(QString, speed);
+    QFETCH(float, finalTop);
+    Launcher launcher;
+    const Watchdog watchdog(launcher);
+    launcher.fly(speed);
+    QCOMPARE(launcher.rocketTop(), finalTop);
+    QVERIFY(launcher.reports.isEmpty());
+    QVERIFY(launcher.cmdLaunch()->isEnabled());
+}
+
+void LauncherWindowTest::flightAfterAFinishedFlightTakesOneStep()
+{
+    Launcher launcher;
+    launcher.fly("100");
+    QCOMPARE(launcher.rocketTop(), -5100.0f);
+    Launcher::click(launcher.cmdLaunch());
+    QCOMPARE(launcher.rocketTop(), -5200.0f);
+}
+
+void LauncherWindowTest::flightAtSpeedZeroWaitsForASpeed()
+{
+    Launcher launcher;
+    const Watchdog watchdog(launcher);
+    bool stillAtLaunchPosition = false;
+    duringFlight(
+        [&] {
+            stillAtLaunchPosition = launcher.rocketTop() == 3000.0f;
+            launcher.typeSpeed("100");
+        },
+        50);
+    launcher.fly("0");
+    QVERIFY(stillAtLaunchPosition);
+    QCOMPARE(launcher.rocketTop(), -5100.0f);
+}
+
+void LauncherWindowTest::startDuringAFlightPutsTheRocketBack()
+{
+    Launcher launcher;
+    const Watchdog watchdog(launcher);
+    float topBeforeStart = 0;
+    float topAfterStart = 0;
+    QString speedAfterStart;
+    QWidget* focusAfterStart = nullptr;
+    duringFlight([&] {
+        topBeforeStart = launcher.rocketTop();
+        Launcher::click(launcher.cmdStart());
+        duringFlight(
+            [&] {
+                topAfterStart = launcher.rocketTop();
+                speedAfterStart = launcher.txtSpeed()->text();
+                focusAfterStart = launcher.window().focusWidget();
+                launcher.typeSpeed("250");
+            },
+            20);
+    });
+    launcher.fly("100");
+    QVERIFY(topBeforeStart < 3000.0f);
+    QCOMPARE(topAfterStart, 3000.0f);
+    QCOMPARE(speedAfterStart, "0");
+    QCOMPARE(focusAfterStart, launcher.txtSpeed());
+    QCOMPARE(launcher.rocketTop(), -5250.0f);
+}
+
+void LauncherWindowTest::launchDuringAFlightNestsAndBothEnd()
+{
+    Launcher launcher;
+    const Watchdog watchdog(launcher);
+    float topAfterTheInnerFlight = 0;
+    duringFlight([&] {
+        Launcher::click(launcher.cmdLaunch()); // returns once the inner flight has ended
+        topAfterTheInnerFlight = launcher.rocketTop();
+    });
+    launcher.fly("100");
+    QCOMPARE(topAfterTheInnerFlight, -5100.0f);
+    QCOMPARE(launcher.rocketTop(), -5100.0f); // the outer flight took no step after the inner one
+}
+
+void LauncherWindowTest::thousandLaunchClicksDuringAFlightAreHeld()
+{
+    Launcher launcher;
+    const Watchdog watchdog(launcher);
+    // Each click comes from inside the innermost flight's pump, so each would nest one deeper.
+    // Every click has a timer of its own: Qt never fires a timer inside its own handler.
+    int clicks = 0;
+    std::function<void()> clickLaunch = [&] {
+        if (++clicks < 1000)
+            duringFlight(clickLaunch);
+        else
+            launcher.typeSpeed("100");
+        Launcher::click(launcher.cmdLaunch());
+    };
+    duringFlight(clickLaunch);
+    launcher.fly("0");
+    QCOMPARE(clicks, 1000);
+    QVERIFY(launcher.rocketTop() < -5000.0f);
+    QVERIFY(launcher.reports.isEmpty());
+    QVERIFY(launcher.window().isVisible());
+}
+
+void LauncherWindowTest::negativeSpeedFliesDown()
+{
+    Launcher launcher;
+    const Watchdog watchdog(launcher);
+    float topAfterAWhile = 0;
+    duringFlight(
+        [&] {
+            topAfterAWhile = launcher.rocketTop();
+            launcher.typeSpeed("100000");
+        },
+        50);
+    launcher.fly("-7.5");
+    QVERIFY(topAfterAWhile > 3000.0f);
+    QVERIFY(launcher.rocketTop() < -5000.0f);
+}
+
+void LauncherWindowTest::fractionsOfATwipAccumulate()
+{
+    Launcher launcher;
+    const Watchdog watchdog(launcher);
+    float topAfterAWhile = 0;
+    duringFlight(
+        [&] {
+            topAfterAWhile = launcher.rocketTop();
+            launcher.typeSpeed("8000");
+        },
+        50);
+    launcher.fly("0.5");
+    QVERIFY(topAfterAWhile < 3000.0f);
+    QCOMPARE(topAfterAWhile, std::floor(topAfterAWhile * 2) / 2); // whole half twips, none lost
+}
+
+void LauncherWindowTest::tooSmallASpeedLeavesTheRocket()
+{
+    Launcher launcher;
+    const Watchdog watchdog(launcher);
+    float topAfterAWhile = 0;
+    duringFlight(
+        [&] {
+            topAfterAWhile = launcher.rocketTop();
+            launcher.typeSpeed("8000");
+        },
+        50);
+    launcher.fly("0.0001");
+    QCOMPARE(topAfterAWhile, 3000.0f);
+}
+
+void LauncherWindowTest::everyEditEnablesLaunch()
+{
+    Launcher launcher;
+    QVERIFY(!launcher.cmdLaunch()->isEnabled());
+    Launcher::click(launcher.cmdStart());
+    QLineEdit* box = launcher.txtSpeed();
+    const auto edits = std::vector<std::function<void()>>{
+        [&] { QTest::keyClicks(box, "7"); },
+        [&] { QTest::keyClick(box, Qt::Key_Backspace); },
+        [&] { QTest::keyClick(box, Qt::Key_Backspace); }, // now empty
+        [&] {
+            QApplication::clipboard()->setText("42");
+            QTest::keySequence(box, QKeySequence::Paste);
+        },
+    };
+    for (const auto& edit : edits) {
+        launcher.cmdLaunch()->setEnabled(false);
+        edit();
+        QVERIFY(launcher.cmdLaunch()->isEnabled());
+    }
+
+    launcher.typeSpeed("");
+    QVERIFY(launcher.txtSpeed()->text().isEmpty());
+    QVERIFY(launcher.cmdLaunch()->isEnabled());
+}
+
+void LauncherWindowTest::badSpeedIsReportedAndTheWindowGoesOn_data()
+{
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("empty") << "" << "The speed must be a number, but none was entered.";
+    QTest::newRow("blanks") << "   " << "The speed must be a number, but none was entered.";
+    QTest::newRow("letters") << "abc" << "The speed must be a number, not \u201Cabc\u201D.";
+    QTest::newRow("too large") << "1e999" << "The speed \u201C1e999\u201D is too large or too small a number.";
+    QTest::newRow("too small") << "1e-999" << "The speed \u201C1e-999\u201D is too large or too small a number.";
+    QTest::newRow("nan") << "nan" << "The speed must be a number, not \u201Cnan\u201D.";
+    QTest::newRow("infinity") << "-inf" << "The speed must be a number, not \u201C-inf\u201D.";
+    QTest::newRow("hexadecimal") << "0x10" << "The speed must be a number, not \u201C0x10\u201D.";
+    QTest::newRow("comma in the C locale") << "1,5" << "The speed must be a number, not \u201C1,5\u201D.";
+    QTest::newRow("control character") << "1\t2"
+                                        << "The speed must be a number, not \u201C1\uFFFD2\u201D.";
+    QTest::newRow("long") << QString(100, u'x')
+                          << "The speed must be a number, not \u201C" + QString(39, u'x') + "\u2026\u201D.";
+}
+
+void LauncherWindowTest::badSpeedIsReportedAndTheWindowGoesOn()
+{
+    QFETCH(QString, speed);
+    QFETCH(QString, report);
+    Launcher launcher;
+    Launcher::click(launcher.cmdStart());
+    launcher.pasteSpeed(speed);
+    QCOMPARE(launcher.txtSpeed()->text(), speed);
+    Launcher::click(launcher.cmdLaunch());
+    QCOMPARE(launcher.reports, QStringList{report});
+    QCOMPARE(launcher.rocketTop(), 3000.0f); // no step was taken on the bad text
+    QVERIFY(launcher.window().isVisible());
+    QVERIFY(!launcher.host.hasEnded());
+
+    launcher.fly("8000");
+    QCOMPARE(launcher.rocketTop(), -13000.0f);
+    QCOMPARE(launcher.reports.size(), 1);
+}
+
+void LauncherWindowTest::badSpeedMidFlightStopsEveryFlightWithOneReport()
+{
+    Launcher launcher;
+    const Watchdog watchdog(launcher);
+    int reportsWhileFlying = -1;
+    duringFlight([&] {
+        Launcher::click(launcher.cmdLaunch()); // a second flight, nested in the first
+        reportsWhileFlying = static_cast<int>(launcher.reports.size());
+    });
+    duringFlight([&] { launcher.typeSpeed("1x"); }, 50);
+    launcher.fly("0");
+    QCOMPARE(reportsWhileFlying, 0); // not reported inside the outer flight's pump
+    QCOMPARE(launcher.reports, QStringList{"The speed must be a number, not \u201C1x\u201D."});
+    QCOMPARE(launcher.rocketTop(), 3000.0f);
+
+    launcher.typeSpeed("8000");
+    Launcher::click(launcher.cmdLaunch());
+    QCOMPARE(launcher.rocketTop(), -13000.0f);
+}
+
+void LauncherWindowTest::positionBeyondTheRangeIsReported()
+{
+    Launcher launcher;
+    launcher.fly("-1e300");
+    QCOMPARE(launcher.reports.size(), 1);
+    QVERIFY2(launcher.reports.front().startsWith("imgRocket cannot be placed at top 1e+300 twips"),
+             qPrintable(launcher.reports.front()));
+    QCOMPARE(launcher.rocketTop(), 3000.0f);
+
+    launcher.reports.clear();
+    const Watchdog watchdog(launcher);
+    launcher.fly("-3e7"); // reaches the edge of the range in a few steps
+    QCOMPARE(launcher.reports.size(), 1);
+    QVERIFY(launcher.rocketTop() > 9e7f && launcher.rocketTop() <= 1e8f);
+}
+
+void LauncherWindowTest::hugePasteIsKeptWholeAndReported()
+{
+    Launcher launcher;
+    Launcher::click(launcher.cmdStart());
+    launcher.pasteSpeed(QString(1 << 20, u'9'));
+    QCOMPARE(launcher.txtSpeed()->text().size(), 1 << 20);
+
+    Launcher::click(launcher.cmdLaunch());
+    QCOMPARE(launcher.reports.size(), 1);
+    QVERIFY(launcher.reports.front().endsWith("\u2026\u201D is too large or too small a number."));
+}
+
+void LauncherWindowTest::quitEndsInEveryState_data()
+{
+    QTest::addColumn<QString>("state");
+    QTest::newRow("before Start") << "";
+    QTest::newRow("after a flight") << "100";
+    QTest::newRow("during a flight") << "0";
+    QTest::newRow("during nested flights") << "0 nested";
+}
+
+void LauncherWindowTest::quitEndsInEveryState()
+{
+    QFETCH(QString, state);
+    Launcher launcher;
+    const Watchdog watchdog(launcher);
+    if (state == "0 nested")
+        duringFlight([&] { Launcher::click(launcher.cmdLaunch()); });
+    if (state.startsWith("0"))
+        duringFlight([&] { Launcher::click(launcher.cmdQuit()); }, 20);
+    if (!state.isEmpty())
+        launcher.fly(state.section(' ', 0, 0));
+    if (!launcher.host.hasEnded())
+        Launcher::click(launcher.cmdQuit());
+
+    QVERIFY(launcher.host.hasEnded());
+    QVERIFY(!launcher.window().isVisible());
+    QVERIFY(launcher.reports.isEmpty());
+    // Once ended, no procedure runs any more.
+    const float top = launcher.rocketTop();
+    launcher.txtSpeed()->setText("100");
+    Launcher::click(launcher.cmdLaunch());
+    QCOMPARE(launcher.rocketTop(), top);
+}
+
+void LauncherWindowTest::closingTheWindowDuringAFlightEndsIt()
+{
+    Launcher launcher;
+    const Watchdog watchdog(launcher);
+    duringFlight([&] { launcher.window().close(); }, 20);
+    launcher.fly("0");
+    QVERIFY(launcher.host.hasEnded());
+    QVERIFY(!launcher.window().isVisible());
+}
+
+QTEST_MAIN(LauncherWindowTest)
+#include "test_launcher_window.moc"
