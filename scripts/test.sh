@@ -1,0 +1,10 @@
+#!/usr/bin/env bash
+# Builds the program and runs the whole test suite: widget tests on Qt's offscreen platform and
+# end-to-end tests on an X server of their own.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/packages.sh
+
+require_packages "${build_packages[@]}" xvfb xauth xdotool
+build_program
+ctest --test-dir build --output-on-failure --parallel "$(nproc)"
