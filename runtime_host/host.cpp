@@ -112,14 +112,11 @@ Host::Host(const FormDefinition& form) : formWindow(std::make_unique<FormWindow>
     for (const std::string_view name : form.stacking)
         control(name).raise();
 
-    QWidget* previous = nullptr;
     for (const ControlDefinition* definition : inTabOrder(form.controls)) {
         QWidget& next = control(definition->name);
-        if (previous)
-            QWidget::setTabOrder(previous, &next);
-        else
-            firstInTabOrder = &next;
-        previous = &next;
+        if (!tabOrder.empty())
+            QWidget::setTabOrder(tabOrder.back(), &next);
+        tabOrder.push_back(&next);
     }
 
     if (!form.cancelButton.empty()) {
@@ -177,14 +174,11 @@ QWidget& Host::window() const
 void Host::show()
 {
     formWindow->show();
-    for (QWidget* candidate = firstInTabOrder; candidate; candidate = candidate->nextInFocusChain()) {
-        if (candidate == formWindow.get())
-            break;
-        if (candidate->isEnabled() && candidate->isVisible() && (candidate->focusPolicy() & Qt::TabFocus)) {
-            candidate->setFocus(Qt::TabFocusReason);
-            break;
-        }
-    }
+    const auto canTakeFocus = [](const QWidget* control) {
+        return (control->focusPolicy() & Qt::TabFocus) && control->isEnabled() && control->isVisible();
+    };
+    if (const auto first = std::ranges::find_if(tabOrder, canTakeFocus); first != tabOrder.end())
+        (*first)->setFocus(Qt::TabFocusReason);
 }
 
 std::function<void()> Host::bind(Procedure procedure)

@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 class FormWindow;
 class QWidget;
@@ -67,7 +68,7 @@ private:
     template <typename Widget> Widget& controlOfKind(std::string_view name) const;
 
     std::unique_ptr<FormWindow> formWindow;
-    QWidget* firstInTabOrder = nullptr;
+    std::vector<QWidget*> tabOrder; // labels among them, which never take the focus
     std::list<Binding> bindings; // a list: callers hold on to its elements
     FailureReporter failureReporter;
     int procedureDepth = 0;
