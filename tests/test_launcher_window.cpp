@@ -22,6 +22,7 @@ private slots:
     void rocketPassesOverTheHeadingAndTheSpeedBoxCoversItsLabel();
     void rocketAboveTheWindowIsOutOfSight();
     void tabSkipsTheDisabledAndTheHidden();
+    void rocketIsDrawnPixelForPixel();
 
     void startOpensTheSpeedEntry();
     void escapeRunsStartWherever();
@@ -139,6 +140,22 @@ void LauncherWindowTest::tabSkipsTheDisabledAndTheHidden()
     QCOMPARE(QApplication::focusWidget(), launcher.cmdQuit());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), launcher.cmdStart());
+}
+
+// At 200% the control draws the picture's 2x sibling, at 100% the picture itself: pixel for
+// pixel either way, neither enlarged nor shrunk. The suite runs at both scales.
+void LauncherWindowTest::rocketIsDrawnPixelForPixel()
+{
+    const Launcher launcher;
+    const qreal scale = launcher.window().devicePixelRatio();
+    QVERIFY(scale == 1 || scale == 2);
+    const QImage picture =
+        QImage(scale == 2 ? ASSETS_DIR "/rocket@2x.png" : ASSETS_DIR "/rocket.png")
+            .convertToFormat(QImage::Format_RGB888);
+    QCOMPARE(picture.size(), QSize(61, 104) * scale);
+
+    const QImage drawn = launcher.window().grab().toImage().convertToFormat(QImage::Format_RGB888);
+    QCOMPARE(drawn.copy(QRect(QPoint(24, 152) * scale, picture.size())), picture);
 }
 
 void LauncherWindowTest::startOpensTheSpeedEntry()

@@ -12,11 +12,11 @@
 #include <chrono>
 #include <optional>
 
-// The built program running on the test's own X server, driven with real X input events.
+// A program running on the test's own X server, driven with real X input events.
 class RunningProgram
 {
 public:
-    explicit RunningProgram(const QStringList& environment = {})
+    explicit RunningProgram(const QString& program, const QStringList& environment = {})
     {
         QProcessEnvironment processEnvironment = QProcessEnvironment::systemEnvironment();
         processEnvironment.remove("QT_QPA_PLATFORM");
@@ -24,7 +24,7 @@ public:
             processEnvironment.insert(setting.section('=', 0, 0), setting.section('=', 1));
         process.setProcessEnvironment(processEnvironment);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(ROCKET_LAUNCHER, {});
+        process.start(program, {});
         if (!process.waitForStarted())
             return;
         window = xdotool({"search", "--sync", "--onlyvisible", "--pid",
