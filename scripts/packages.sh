@@ -23,6 +23,9 @@ require_packages() {
 # What building the program takes.
 build_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
 
+# What the tests take besides: an X server of their own and the tools that drive and read it.
+test_packages=(xvfb xauth xdotool x11-utils)
+
 # Configures and builds into build/, warnings as errors where CI runs it.
 build_program() {
     local options=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo)

@@ -3,6 +3,9 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <algorithm>
+#include <vector>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -148,6 +151,7 @@ class EndToEndTest : public QObject
 private slots:
     void flightIsDrawnFromStartToEnd();
     void quitDuringAFlightEndsAtOnce();
+    void windowIconIsTheIconsImages();
     void atTwiceTheScaleEverythingIsDrawnTwiceAsFine();
 };
 
@@ -199,6 +203,30 @@ void EndToEndTest::quitDuringAFlightEndsAtOnce()
     sinceQuit.start();
     QCOMPARE(program.exitCode(5s), 0);
     QVERIFY2(sinceQuit.elapsed() < 1000, qPrintable(QString::number(sinceQuit.elapsed()) + " ms"));
+}
+
+// What the task bar and the window list show: the window icon, in each 16-colour image of the
+// icon file, transparency included.
+void EndToEndTest::windowIconIsTheIconsImages()
+{
+    RunningProgram program(ROCKET_LAUNCHER);
+    QVERIFY(program.hasWindow());
+    // Image after image: its width, its height, then its pixels as ARGB, row by row.
+    const QStringList numbers = program.windowProperty("_NET_WM_ICON", "32c").split(", ");
+    std::vector<QImage> images;
+    for (qsizetype at = 0; at + 2 <= numbers.size();) {
+        QImage image(numbers[at].toInt(), numbers[at + 1].toInt(), QImage::Format_ARGB32);
+        at += 2;
+        QVERIFY(!image.isNull() && at + image.width() * image.height() <= numbers.size());
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, numbers[at++].toUInt());
+        images.push_back(image);
+    }
+    std::ranges::sort(images, {}, &QImage::width);
+    QCOMPARE(images.size(), 2u);
+    QCOMPARE(images[0], asset("window-icon-16.png").convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(images[1], asset("window-icon-32.png").convertToFormat(QImage::Format_ARGB32));
 }
 
 void EndToEndTest::atTwiceTheScaleEverythingIsDrawnTwiceAsFine()

@@ -55,6 +55,18 @@ public:
     void type(const QString& text) const { xdotool({"type", "--delay", "1", "--", text}); }
     void key(const QString& keys) const { xdotool({"key", keys}); }
 
+    // The value of the window's property as xprop prints it ("16, 16, 0, ..." in the format
+    // "32c"), or empty if the window has none.
+    QString windowProperty(const QString& name, const QString& format = {}) const
+    {
+        QStringList arguments{"-notype", "-id", window};
+        if (!format.isEmpty())
+            arguments << format;
+        const QString printed = run("xprop", arguments << name);
+        const QString prefix = name + " = ";
+        return printed.startsWith(prefix) ? printed.mid(prefix.size()) : QString();
+    }
+
     QImage screenshot() const
     {
         return QGuiApplication::primaryScreen()
@@ -81,10 +93,12 @@ public:
     }
 
 private:
-    static QString xdotool(const QStringList& arguments)
+    static QString xdotool(const QStringList& arguments) { return run("xdotool", arguments); }
+
+    static QString run(const QString& program, const QStringList& arguments)
     {
         QProcess tool;
-        tool.start("xdotool", arguments);
+        tool.start(program, arguments);
         if (!tool.waitForFinished(10000))
             tool.kill();
         return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
