@@ -428,8 +428,10 @@ void LauncherWindowTest::fractionsOfATwipAccumulate()
             launcher.typeSpeed("8000");
         },
         50);
-    launcher.fly("0.5");
-    QVERIFY(topAfterAWhile < 3000.0f);
+    // Downwards: upwards, half a twip a step would end the flight by itself in about as long as
+    // the wait, and a machine under load would let it end first.
+    launcher.fly("-0.5");
+    QVERIFY(topAfterAWhile > 3000.0f);
     QCOMPARE(topAfterAWhile, std::floor(topAfterAWhile * 2) / 2); // whole half twips, none lost
 }
 
