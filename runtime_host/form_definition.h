@@ -32,6 +32,9 @@ struct ControlDefinition
     std::string_view text; // caption, text, or for an image the resource path of its picture
     ControlState state;
     std::optional<int> tabIndex; // none: the control never takes the focus
+    // What a screen reader announces for a control whose own text does not say what it is:
+    // none for a label or a button, which are known by their text.
+    std::string_view accessibleName = {};
 };
 
 struct FormDefinition

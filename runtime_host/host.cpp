@@ -79,6 +79,8 @@ QWidget& createControl(const ControlDefinition& definition, QWidget& window)
     }
     }
     control->setObjectName(toQString(definition.name));
+    if (!definition.accessibleName.empty())
+        control->setAccessibleName(toQString(definition.accessibleName));
     control->setGeometry(twipsToPixels(definition.left), twipsToPixels(definition.top),
                          twipsToPixels(definition.width), twipsToPixels(definition.height));
     control->setVisible(definition.state.visible);

@@ -1,14 +1,14 @@
 #include "form1.h"
 #include "form1_definition.h"
 #include "host.h"
+#include "program_identity.h"
 
 #include <QApplication>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("rocket-launcher");
-    QApplication::setApplicationVersion(PROGRAM_VERSION);
+    identifyProgram();
 
     Host host(form1Definition());
     const Form1 form1(host);

@@ -2,10 +2,29 @@
 
 #include "twips.h"
 
-PictureBox::PictureBox(const QString& picture, QWidget& parent) : QLabel(&parent)
+#include <QFileInfo>
+#include <QPainter>
+
+namespace {
+
+// "pictures/rocket.png" -> "pictures/rocket@2x.png", the naming Qt and icon themes share.
+QString twiceDenseSibling(const QString& picture)
 {
+    const QString suffix = QFileInfo(picture).suffix();
+    if (suffix.isEmpty())
+        return picture + "@2x";
+    return picture.chopped(suffix.size() + 1) + "@2x." + suffix;
+}
+
+} // namespace
+
+PictureBox::PictureBox(const QString& picture, QWidget& parent)
+    : QLabel(&parent), twiceDense(twiceDenseSibling(picture))
+{
+    // The label holds the picture at its own density: it is what the control shows to the
+    // accessibility tools and what it draws at 100%.
     setPixmap(QPixmap(picture));
-    setScaledContents(true);
+    twiceDense.setDevicePixelRatio(2);
     // The picture covers every pixel of the control, so what lies beneath need not be painted.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -14,4 +33,13 @@ void PictureBox::setTop(float twips)
 {
     topTwips = twips;
     move(x(), twipsToNearestPixel(twips));
+}
+
+void PictureBox::paintEvent(QPaintEvent*)
+{
+    // Picked at every paint: the window may have moved to a screen of another scale.
+    const bool denser = devicePixelRatio() > 1 && !twiceDense.isNull();
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawPixmap(rect(), denser ? twiceDense : pixmap());
 }

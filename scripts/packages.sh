@@ -23,6 +23,14 @@ require_packages() {
 # What building the program takes.
 build_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
 
+# What building its Debian package takes besides: dpkg-shlibdeps works out the dependencies, and
+# CPack asks file which of the files are programs.
+package_packages=(dpkg-dev file)
+
+# What the tests take besides: an X server of their own and the tools that drive and read it,
+# the desktop's own validators and an SVG renderer for the installed files, and the packaging.
+test_packages=(xvfb xauth xdotool x11-utils desktop-file-utils appstream librsvg2-bin "${package_packages[@]}")
+
 # Configures and builds into build/, warnings as errors where CI runs it.
 build_program() {
     local options=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo)

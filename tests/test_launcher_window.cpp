@@ -1,5 +1,6 @@
 #include "launcher.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLocale>
@@ -22,6 +23,12 @@ private slots:
     void rocketPassesOverTheHeadingAndTheSpeedBoxCoversItsLabel();
     void rocketAboveTheWindowIsOutOfSight();
     void tabSkipsTheDisabledAndTheHidden();
+    void rocketIsDrawnPixelForPixel();
+
+    void controlsAreAnnouncedByNameAndRole_data();
+    void controlsAreAnnouncedByNameAndRole();
+    void announcementsFollowTheWindowState();
+    void keyboardAloneRunsTheProgramFromStartToEnd();
 
     void startOpensTheSpeedEntry();
     void escapeRunsStartWherever();
@@ -139,6 +146,102 @@ void LauncherWindowTest::tabSkipsTheDisabledAndTheHidden()
     QCOMPARE(QApplication::focusWidget(), launcher.cmdQuit());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), launcher.cmdStart());
+}
+
+// At 200% the control draws the picture's 2x sibling, at 100% the picture itself: pixel for
+// pixel either way, neither enlarged nor shrunk. The suite runs at both scales.
+void LauncherWindowTest::rocketIsDrawnPixelForPixel()
+{
+    const Launcher launcher;
+    const qreal scale = launcher.window().devicePixelRatio();
+    QVERIFY(scale == 1 || scale == 2);
+    const QImage picture =
+        QImage(scale == 2 ? ASSETS_DIR "/rocket@2x.png" : ASSETS_DIR "/rocket.png")
+            .convertToFormat(QImage::Format_RGB888);
+    QCOMPARE(picture.size(), QSize(61, 104) * scale);
+
+    const QImage drawn = launcher.window().grab().toImage().convertToFormat(QImage::Format_RGB888);
+    QCOMPARE(drawn.copy(QRect(QPoint(24, 152) * scale, picture.size())), picture);
+}
+
+void LauncherWindowTest::controlsAreAnnouncedByNameAndRole_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QAccessible::Role>("role");
+    QTest::addColumn<QString>("accessibleName");
+    QTest::newRow("heading") << "lblPrompt" << QAccessible::StaticText
+                             << "Rocket Launcher (apparently)";
+    QTest::newRow("speed label") << "Label1" << QAccessible::StaticText << "Speed";
+    QTest::newRow("speed box") << "txtSpeed" << QAccessible::EditableText << "Speed";
+    QTest::newRow("Start") << "cmdStart" << QAccessible::Button << "Start";
+    QTest::newRow("Launch") << "cmdLaunch" << QAccessible::Button << "Launch";
+    QTest::newRow("Quit") << "cmdQuit" << QAccessible::Button << "Quit";
+    QTest::newRow("rocket") << "imgRocket" << QAccessible::Graphic << "Rocket";
+}
+
+void LauncherWindowTest::controlsAreAnnouncedByNameAndRole()
+{
+    QFETCH(QString, control);
+    QFETCH(QAccessible::Role, role);
+    QFETCH(QString, accessibleName);
+    const Launcher launcher;
+    QAccessibleInterface* announced =
+        QAccessible::queryAccessibleInterface(launcher.control(qPrintable(control)));
+    QVERIFY(announced);
+    QCOMPARE(announced->role(), role);
+    QCOMPARE(announced->text(QAccessible::Name), accessibleName);
+}
+
+void LauncherWindowTest::announcementsFollowTheWindowState()
+{
+    Launcher launcher;
+    const auto announced = [&](const char* name) {
+        return QAccessible::queryAccessibleInterface(launcher.control(name));
+    };
+    QVERIFY(announced("txtSpeed")->state().invisible);
+    QVERIFY(announced("cmdLaunch")->state().disabled);
+    QVERIFY(!announced("cmdStart")->state().disabled);
+
+    Launcher::click(launcher.cmdStart());
+    QCOMPARE(announced("lblPrompt")->text(QAccessible::Name), "Enter speed then press Launch");
+    QVERIFY(!announced("txtSpeed")->state().invisible);
+    QCOMPARE(announced("txtSpeed")->text(QAccessible::Value), "0");
+    QVERIFY(!announced("cmdLaunch")->state().disabled);
+}
+
+// Tab to move, Space to press the button in focus, Esc for Start: no mouse from the first window
+// to the end of the program.
+void LauncherWindowTest::keyboardAloneRunsTheProgramFromStartToEnd()
+{
+    Launcher launcher;
+    const Watchdog watchdog(launcher);
+    launcher.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&launcher.window()));
+    const auto press = [](Qt::Key key) { QTest::keyClick(QApplication::focusWidget(), key); };
+
+    press(Qt::Key_Space); // on Start, which has the focus first
+    QCOMPARE(launcher.rocketTop(), 3000.0f);
+    QCOMPARE(QApplication::focusWidget(), launcher.txtSpeed());
+    QTest::keyClicks(QApplication::focusWidget(), "8000"); // after the "0" Start put there
+    QCOMPARE(launcher.txtSpeed()->text(), "08000");
+
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), launcher.cmdLaunch());
+    press(Qt::Key_Space);
+    QCOMPARE(launcher.rocketTop(), -13000.0f);
+
+    press(Qt::Key_Escape);
+    QCOMPARE(launcher.rocketTop(), 3000.0f);
+    QCOMPARE(QApplication::focusWidget(), launcher.txtSpeed());
+
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    press(Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), launcher.cmdQuit());
+    press(Qt::Key_Space);
+    QVERIFY(launcher.host.hasEnded());
+    QVERIFY(launcher.reports.isEmpty());
 }
 
 void LauncherWindowTest::startOpensTheSpeedEntry()
@@ -325,8 +428,10 @@ void LauncherWindowTest::fractionsOfATwipAccumulate()
             launcher.typeSpeed("8000");
         },
         50);
-    launcher.fly("0.5");
-    QVERIFY(topAfterAWhile < 3000.0f);
+    // Downwards: upwards, half a twip a step would end the flight by itself in about as long as
+    // the wait, and a machine under load would let it end first.
+    launcher.fly("-0.5");
+    QVERIFY(topAfterAWhile > 3000.0f);
     QCOMPARE(topAfterAWhile, std::floor(topAfterAWhile * 2) / 2); // whole half twips, none lost
 }
 

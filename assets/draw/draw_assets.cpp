@@ -3,8 +3,10 @@
 //   window-icon.ico                  the window symbol: 32x32 16 colours, 16x16 16 colours,
 //                                    32x32 2 colours
 //   window-icon-16.png, -32.png      the 16-colour symbols with transparency, for icon themes
+//   window-icon.svg                  the 32x32 16-colour symbol, scalable, for icon themes
 
 #include <QByteArray>
+#include <QColor>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -15,6 +17,7 @@
 #include <QRect>
 #include <QRectF>
 #include <QString>
+#include <QTextStream>
 #include <QTransform>
 
 #include <cstdint>
@@ -542,6 +545,37 @@ QByteArray icoFile(const std::vector<IndexedBitmap>& bitmaps)
 }
 
 // ---------------------------------------------------------------------------------------------
+// The symbol as SVG: a square for every pixel, merged along each row, and edges kept crisp, so a
+// desktop that shows the icon large draws the same symbol sharp instead of blurring 32 pixels.
+
+QByteArray svgFile(const IndexedBitmap& bitmap)
+{
+    QByteArray svg;
+    QTextStream out(&svg);
+    const int side = bitmap.size();
+    out << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+        << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" << side << "\" height=\"" << side
+        << "\" viewBox=\"0 0 " << side << ' ' << side << "\" shape-rendering=\"crispEdges\">\n";
+    for (int y = 0; y < side; ++y) {
+        for (int x = 0; x < side;) {
+            if (!bitmap.isOpaque(x, y)) {
+                ++x;
+                continue;
+            }
+            const int first = x;
+            const std::uint8_t index = bitmap.index(x, y);
+            while (x < side && bitmap.isOpaque(x, y) && bitmap.index(x, y) == index)
+                ++x;
+            out << "  <rect x=\"" << first << "\" y=\"" << y << "\" width=\"" << x - first
+                << "\" height=\"1\" fill=\"" << QColor(bitmap.palette()[index]).name() << "\"/>\n";
+        }
+    }
+    out << "</svg>\n";
+    out.flush();
+    return svg;
+}
+
+// ---------------------------------------------------------------------------------------------
 
 void writeFile(const QString& path, const QByteArray& bytes)
 {
@@ -566,6 +600,7 @@ void drawAssets(const QDir& directory)
     writeFile(directory.filePath("window-icon.ico"), icoFile(icons));
     savePng(directory.filePath("window-icon-32.png"), toArgbImage(icons[0]));
     savePng(directory.filePath("window-icon-16.png"), toArgbImage(icons[1]));
+    writeFile(directory.filePath("window-icon.svg"), svgFile(icons[0]));
 }
 
 } // namespace

@@ -3,6 +3,9 @@
 #include <QElapsedTimer>
 #include <QTest>
 
+#include <algorithm>
+#include <vector>
+
 using namespace std::chrono_literals;
 
 namespace {
@@ -14,21 +17,28 @@ constexpr QPoint quitButton{268, 252};
 constexpr QRect speedBox{104, 88, 81, 19};
 constexpr int rocketLeft = 24;
 
-QImage rocketPicture()
+QImage asset(const QString& file)
 {
-    return QImage(ROCKET_PICTURE).convertToFormat(QImage::Format_RGB888);
+    return QImage(ASSETS_DIR "/" + file);
+}
+
+QRgb background(const QImage& shot)
+{
+    return shot.pixel(2, shot.height() - 2);
 }
 
 // Where the rocket's top is drawn in the screenshot: the row at which every visible row of the
 // picture stands in the window pixel for pixel; none if it is nowhere.
-std::optional<int> rocketTopIn(const QImage& shot)
+std::optional<int> rocketTopIn(const QImage& shot, const QImage& picture = asset("rocket.png"),
+                               int left = rocketLeft)
 {
-    const QImage rocket = rocketPicture();
+    const QImage rocket = picture.convertToFormat(QImage::Format_RGB888);
     for (int top = -rocket.height() + 1; top < shot.height(); ++top) {
         bool matches = true;
-        for (int row = std::max(0, -top); matches && row < rocket.height() && top + row < shot.height(); ++row)
+        for (int row = std::max(0, -top);
+             matches && row < rocket.height() && top + row < shot.height(); ++row)
             for (int column = 0; matches && column < rocket.width(); ++column)
-                matches = shot.pixel(rocketLeft + column, top + row) == rocket.pixel(column, row);
+                matches = shot.pixel(left + column, top + row) == rocket.pixel(column, row);
         if (matches)
             return top;
     }
@@ -40,18 +50,96 @@ std::optional<int> rocketTopIn(const QImage& shot)
 bool rocketColumnIsEmpty(const QImage& shot)
 {
     constexpr int headingLeft = 80;
-    const QRgb background = shot.pixel(2, shot.height() - 2);
     for (int y = 0; y < shot.height(); ++y)
         for (int x = rocketLeft; x < headingLeft; ++x)
-            if (shot.pixel(x, y) != background)
+            if (shot.pixel(x, y) != background(shot))
                 return false;
     return true;
 }
 
-bool speedBoxIsShown(const QImage& shot)
+bool speedBoxIsShown(const QImage& shot, int scale = 1)
 {
-    return shot.pixel(speedBox.center()) == qRgb(255, 255, 255) &&
-           shot.pixel(speedBox.center()) != shot.pixel(2, shot.height() - 2);
+    const QPoint centre = speedBox.center() * scale;
+    return shot.pixel(centre) == qRgb(255, 255, 255) && shot.pixel(centre) != background(shot);
+}
+
+// The bounds of what is drawn inside the area: every pixel that differs from the background.
+QRect drawnWithin(const QImage& shot, const QRect& area)
+{
+    QRect drawn;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (shot.pixel(x, y) != background(shot))
+                drawn |= QRect(x, y, 1, 1);
+    return drawn;
+}
+
+QString described(const QRect& pixels)
+{
+    return QStringLiteral("%1,%2 %3x%4")
+        .arg(pixels.x())
+        .arg(pixels.y())
+        .arg(pixels.width())
+        .arg(pixels.height());
+}
+
+QRect twice(const QRect& pixels)
+{
+    return QRect(pixels.topLeft() * 2, pixels.size() * 2);
+}
+
+// Edges within one pixel: glyphs drawn at twice the size round to pixels of their own.
+bool nearlyEqual(const QRect& drawn, const QRect& expected)
+{
+    return std::abs(drawn.left() - expected.left()) <= 1 &&
+           std::abs(drawn.top() - expected.top()) <= 1 &&
+           std::abs(drawn.x() + drawn.width() - expected.x() - expected.width()) <= 1 &&
+           std::abs(drawn.y() + drawn.height() - expected.y() - expected.height()) <= 1;
+}
+
+// The share of a text's pixels that are mid-tones rather than ink. Text drawn for the finer
+// pixels keeps its antialiased edge one pixel wide while its strokes double, so the share falls;
+// text drawn coarse and enlarged keeps it (blocky) or raises it (blurred).
+double midToneShare(const QImage& shot, const QRect& area)
+{
+    const int paper = qGray(background(shot));
+    int ink = 0;
+    int midTones = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const int grey = qGray(shot.pixel(x, y));
+            if (grey < 64)
+                ++ink;
+            else if (grey < paper - 8)
+                ++midTones;
+        }
+    }
+    return double(midTones) / (ink + midTones);
+}
+
+struct Shots
+{
+    QImage first;      // the window as it opens
+    QImage afterStart; // once Start has been clicked
+};
+
+Shots shotsAtScale(int scale)
+{
+    RunningProgram program(ROCKET_LAUNCHER, {"QT_SCALE_FACTOR=" + QString::number(scale)});
+    if (!program.hasWindow())
+        return {};
+    // Qt puts each frame of the window on the screen whole: once the rocket shows, the rest does.
+    const QImage rocket = asset(scale == 1 ? "rocket.png" : "rocket@2x.png");
+    const auto opened = [&](const QImage& shot) {
+        return rocketTopIn(shot, rocket, rocketLeft * scale).has_value();
+    };
+    const auto started = [&](const QImage& shot) { return speedBoxIsShown(shot, scale); };
+
+    Shots shots;
+    eventually([&] { return opened(shots.first = program.screenshot()); }, 5s);
+    program.click(startButton * scale);
+    eventually([&] { return started(shots.afterStart = program.screenshot()); }, 5s);
+    return shots;
 }
 
 } // namespace
@@ -63,11 +151,13 @@ class EndToEndTest : public QObject
 private slots:
     void flightIsDrawnFromStartToEnd();
     void quitDuringAFlightEndsAtOnce();
+    void windowIconIsTheIconsImages();
+    void atTwiceTheScaleEverythingIsDrawnTwiceAsFine();
 };
 
 void EndToEndTest::flightIsDrawnFromStartToEnd()
 {
-    RunningProgram program;
+    RunningProgram program(ROCKET_LAUNCHER);
     QVERIFY(program.hasWindow());
     QTRY_COMPARE(rocketTopIn(program.screenshot()), 152);
     QVERIFY(!speedBoxIsShown(program.screenshot()));
@@ -101,7 +191,7 @@ void EndToEndTest::flightIsDrawnFromStartToEnd()
 
 void EndToEndTest::quitDuringAFlightEndsAtOnce()
 {
-    RunningProgram program;
+    RunningProgram program(ROCKET_LAUNCHER);
     QVERIFY(program.hasWindow());
     program.click(startButton);
     program.click(launchButton); // speed 0: the flight goes on until something ends it
@@ -113,6 +203,84 @@ void EndToEndTest::quitDuringAFlightEndsAtOnce()
     sinceQuit.start();
     QCOMPARE(program.exitCode(5s), 0);
     QVERIFY2(sinceQuit.elapsed() < 1000, qPrintable(QString::number(sinceQuit.elapsed()) + " ms"));
+}
+
+// What the task bar and the window list show: the window icon, in each 16-colour image of the
+// icon file, transparency included.
+void EndToEndTest::windowIconIsTheIconsImages()
+{
+    RunningProgram program(ROCKET_LAUNCHER);
+    QVERIFY(program.hasWindow());
+    // Image after image: its width, its height, then its pixels as ARGB, row by row.
+    const QStringList numbers = program.windowProperty("_NET_WM_ICON", "32c").split(", ");
+    std::vector<QImage> images;
+    for (qsizetype at = 0; at + 2 <= numbers.size();) {
+        QImage image(numbers[at].toInt(), numbers[at + 1].toInt(), QImage::Format_ARGB32);
+        at += 2;
+        QVERIFY(!image.isNull() && at + image.width() * image.height() <= numbers.size());
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                image.setPixel(x, y, numbers[at++].toUInt());
+        images.push_back(image);
+    }
+    std::ranges::sort(images, {}, &QImage::width);
+    QCOMPARE(images.size(), 2u);
+    QCOMPARE(images[0], asset("window-icon-16.png").convertToFormat(QImage::Format_ARGB32));
+    QCOMPARE(images[1], asset("window-icon-32.png").convertToFormat(QImage::Format_ARGB32));
+}
+
+void EndToEndTest::atTwiceTheScaleEverythingIsDrawnTwiceAsFine()
+{
+    const Shots single = shotsAtScale(1);
+    const Shots doubled = shotsAtScale(2);
+    QVERIFY(!single.afterStart.isNull() && !doubled.afterStart.isNull());
+    QCOMPARE(doubled.first.size(), QSize(624, 540));
+
+    // The rocket is the 2x picture pixel for pixel, at twice its places at 100%: as the window
+    // opens, and after the click at twice Start's place, which shows that input, too, arrives
+    // where the controls are drawn.
+    const QImage rocket = asset("rocket@2x.png");
+    QCOMPARE(rocketTopIn(doubled.first, rocket, 2 * rocketLeft), 2 * 152);
+    QCOMPARE(rocketTopIn(doubled.afterStart, rocket, 2 * rocketLeft), 2 * 200);
+
+    const struct
+    {
+        const char* control;
+        QRect pixels; // at 100%
+        const QImage Shots::*shot;
+    } controls[] = {
+        {"heading", {80, 8, 145, 41}, &Shots::first},
+        {"speed label", {104, 72, 41, 17}, &Shots::first},
+        {"speed box", speedBox, &Shots::afterStart},
+        {"Start", {232, 176, 73, 25}, &Shots::first},
+        {"Launch", {232, 208, 73, 25}, &Shots::first},
+        {"Quit", {232, 240, 73, 25}, &Shots::first},
+        {"prompt", {80, 8, 145, 41}, &Shots::afterStart},
+    };
+    for (const auto& [control, pixels, shot] : controls) {
+        const QRect drawnAtSingle = drawnWithin(single.*shot, pixels);
+        const QRect drawnAtDouble = drawnWithin(doubled.*shot, twice(pixels));
+        QVERIFY2(!drawnAtSingle.isEmpty() && nearlyEqual(drawnAtDouble, twice(drawnAtSingle)),
+                 qPrintable(QStringLiteral("%1: %2 at 100%, %3 at 200%")
+                                .arg(control, described(drawnAtSingle), described(drawnAtDouble))));
+    }
+
+    const struct
+    {
+        const char* text;
+        QRect pixels;
+    } texts[] = {
+        {"heading", {80, 8, 145, 41}},
+        {"speed label", {104, 72, 41, 15}},
+        {"Start caption", {240, 180, 57, 17}},
+    };
+    for (const auto& [text, pixels] : texts) {
+        const double atSingle = midToneShare(single.first, pixels);
+        const double atDouble = midToneShare(doubled.first, twice(pixels));
+        QVERIFY2(atDouble < 0.9 * atSingle,
+                 qPrintable(QStringLiteral("%1: mid-tones %2 at 100%, %3 at 200%")
+                                .arg(text, QString::number(atSingle), QString::number(atDouble))));
+    }
 }
 
 QTEST_MAIN(EndToEndTest)

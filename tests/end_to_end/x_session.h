@@ -12,11 +12,11 @@
 #include <chrono>
 #include <optional>
 
-// The built program running on the test's own X server, driven with real X input events.
+// A program running on the test's own X server, driven with real X input events.
 class RunningProgram
 {
 public:
-    explicit RunningProgram(const QStringList& environment = {})
+    explicit RunningProgram(const QString& program, const QStringList& environment = {})
     {
         QProcessEnvironment processEnvironment = QProcessEnvironment::systemEnvironment();
         processEnvironment.remove("QT_QPA_PLATFORM");
@@ -24,7 +24,7 @@ public:
             processEnvironment.insert(setting.section('=', 0, 0), setting.section('=', 1));
         process.setProcessEnvironment(processEnvironment);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        process.start(ROCKET_LAUNCHER, {});
+        process.start(program, {});
         if (!process.waitForStarted())
             return;
         window = xdotool({"search", "--sync", "--onlyvisible", "--pid",
@@ -55,6 +55,18 @@ public:
     void type(const QString& text) const { xdotool({"type", "--delay", "1", "--", text}); }
     void key(const QString& keys) const { xdotool({"key", keys}); }
 
+    // The value of the window's property as xprop prints it ("16, 16, 0, ..." in the format
+    // "32c"), or empty if the window has none.
+    QString windowProperty(const QString& name, const QString& format = {}) const
+    {
+        QStringList arguments{"-notype", "-id", window};
+        if (!format.isEmpty())
+            arguments << format;
+        const QString printed = run("xprop", arguments << name);
+        const QString prefix = name + " = ";
+        return printed.startsWith(prefix) ? printed.mid(prefix.size()) : QString();
+    }
+
     QImage screenshot() const
     {
         return QGuiApplication::primaryScreen()
@@ -81,10 +93,12 @@ public:
     }
 
 private:
-    static QString xdotool(const QStringList& arguments)
+    static QString xdotool(const QStringList& arguments) { return run("xdotool", arguments); }
+
+    static QString run(const QString& program, const QStringList& arguments)
     {
         QProcess tool;
-        tool.start("xdotool", arguments);
+        tool.start(program, arguments);
         if (!tool.waitForFinished(10000))
             tool.kill();
         return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();

@@ -1,0 +1,5 @@
+#pragma once
+
+// Tells Qt who the program is, before the window opens: the name and version it reports, and
+// the desktop entry that an installed copy is known by.
+void identifyProgram();
