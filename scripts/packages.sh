@@ -21,7 +21,7 @@ require_packages() {
 }
 
 # What building the program takes.
-build_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
+build_packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev fonts-dejavu-core)
 
 # Configures and builds into build/, warnings as errors where CI runs it.
 build_program() {
