@@ -2,7 +2,7 @@
 # Builds the program and its benchmarks, runs every benchmark and prints the figures: the flight
 # against bare Qt on the offscreen platform and on an X server, instructions a step under
 # callgrind, start-up, peak memory and idle CPU. See bench/README.md.
-#   ROUNDS=15 bench/run.sh
+#   ROUNDS=15 bench/run.sh     (FIRST_DISPLAY=99: where the search for a free X display starts)
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bench=build/bench
@@ -49,11 +49,16 @@ if [ "${1:-}" = --on-x ]; then
     exit 0
 fi
 
+# Qt wants a runtime directory of its own; a fresh one keeps its warning out of the figures.
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
+
 . scripts/packages.sh
 require_packages "${build_packages[@]}" xvfb xauth xdotool valgrind bc
 build_program >/dev/null
 
-echo "machine: $(nproc) processors ($(uname -m)), load $(cut -d' ' -f1-3 /proc/loadavg), $(date -u '+%Y-%m-%d %H:%M UTC')"
+echo "machine: $(nproc) processors,$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2), load $(cut -d' ' -f1-3 /proc/loadavg), $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo
 echo "== the flight offscreen"
 for speed in 2 15; do
@@ -64,4 +69,4 @@ echo "== callgrind offscreen, one flight at 15 twips a step"
 callgrind_table offscreen
 echo
 # -noreset: otherwise every program that starts waits for the server to reset after the last.
-xvfb-run -a -s "-screen 0 1280x1024x24 -noreset" "$0" --on-x
+xvfb-run -a -n "${FIRST_DISPLAY:-99}" -s "-screen 0 1280x1024x24 -noreset" "$0" --on-x
