@@ -126,6 +126,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale::c());
     const Options options = parse(QCoreApplication::arguments());
+    if (!(options.speed > 0) || options.rounds < 1) { // a flight at no speed never ends
+        std::fprintf(stderr, "the speed must be above 0 and the rounds at least 1\n");
+        return 2;
+    }
     const FlightPlan plan = planFlight(options.speed);
     const bool onX = QGuiApplication::platformName() == "xcb";
 
@@ -157,6 +161,10 @@ int main(int argc, char* argv[])
         flight->fly();
     }
     for (const auto& flight : flights) {
+        if (const auto* launcher = dynamic_cast<LauncherFlight*>(flight.get()); launcher && !launcher->failures().isEmpty()) {
+            std::fprintf(stderr, "the flight failed: %s\n", qPrintable(launcher->failures().join("; ")));
+            return 1;
+        }
         if (flight->rocketTop() != plan.finalTop) {
             std::fprintf(stderr, "%s left the rocket at %g, not %g\n", qPrintable(flight->name()),
                          double{flight->rocketTop()}, double{plan.finalTop});
@@ -181,7 +189,7 @@ int main(int argc, char* argv[])
     for (const auto& flight : flights)
         printCensus(*flight, takeCensus(*flight, pixels.get()), plan.steps);
 
-    // A B C, A B C, ...: the machine's load drifts alike for all three.
+    // A B C D, A B C D, ...: the machine's load drifts alike for every flight.
     std::vector<std::vector<double>> rates(flights.size());
     std::vector<std::vector<double>> ratios(flights.size());
     const int flightsEach = flightsPerSample(plan);

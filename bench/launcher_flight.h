@@ -6,9 +6,6 @@
 
 #include <QStringList>
 
-class QLineEdit;
-class QPushButton;
-
 // The launcher's own window and procedures, driven as a user drives them: Start, a speed typed,
 // Launch.
 class LauncherFlight : public Flight

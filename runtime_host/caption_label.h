@@ -14,7 +14,8 @@ class QTextLayout;
 // A label control: its caption, left-aligned from the top and wrapped at word boundaries within
 // its area. QLabel lays its text out afresh on every paint, even one that touches only a sliver
 // of it, as a picture passing over the label does at every step; this one keeps the laid-out
-// caption until the text, the area or the font changes, and draws it as QLabel would.
+// caption until the text, the area or the font changes, and draws it as QLabel does with Qt's own
+// styles.
 class CaptionLabel : public QLabel
 {
 public:
