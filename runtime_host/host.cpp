@@ -1,5 +1,6 @@
 #include "host.h"
 
+#include "caption_label.h"
 #include "failure.h"
 #include "picture_box.h"
 #include "twips.h"
@@ -55,13 +56,9 @@ QWidget& createControl(const ControlDefinition& definition, QWidget& window)
     const QString text = toQString(definition.text);
     QWidget* control = nullptr;
     switch (definition.kind) {
-    case ControlKind::Label: {
-        auto* label = new QLabel(text, &window);
-        label->setWordWrap(true);
-        label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        control = label;
+    case ControlKind::Label:
+        control = new CaptionLabel(text, window);
         break;
-    }
     case ControlKind::TextBox: {
         auto* textBox = new QLineEdit(text, &window);
         textBox->setMaxLength(std::numeric_limits<int>::max()); // Qt's default cuts at 32767

@@ -81,22 +81,23 @@ ParsedNumber parseNumber(QStringView text, QStringView localeDecimalPoint)
     return parsed;
 }
 
-double textToDouble(const QString& text, const QString& quantity)
+double textToDouble(const QString& text, QAnyStringView quantity)
 {
     const ParsedNumber parsed = parseNumber(text, QLocale().decimalPoint());
     if (!parsed.error)
         return parsed.value;
 
+    const QString named = quantity.toString();
     switch (*parsed.error) {
     case NumberError::Empty:
-        throw Failure(QStringLiteral("The %1 must be a number, but none was entered.").arg(quantity));
+        throw Failure(QStringLiteral("The %1 must be a number, but none was entered.").arg(named));
     case NumberError::NotANumber:
-        throw Failure(QStringLiteral("The %1 must be a number, not %2.").arg(quantity, quotedForMessage(text)));
+        throw Failure(QStringLiteral("The %1 must be a number, not %2.").arg(named, quotedForMessage(text)));
     case NumberError::OutOfRange:
         break;
     }
     throw Failure(QStringLiteral("The %1 %2 is too large or too small a number.")
-                      .arg(quantity, quotedForMessage(text)));
+                      .arg(named, quotedForMessage(text)));
 }
 
 QString quotedForMessage(QStringView text)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QAnyStringView>
 #include <QString>
 #include <QStringView>
 
@@ -19,7 +20,8 @@ struct ParsedNumber
 ParsedNumber parseNumber(QStringView text, QStringView localeDecimalPoint);
 
 // The text as a double, in the user's locale; a failure, naming the quantity, when it is none.
-double textToDouble(const QString& text, const QString& quantity);
+// The quantity is a view, as it is read only for a failure: a flight converts at every step.
+double textToDouble(const QString& text, QAnyStringView quantity);
 
 // The text as it can stand quoted in a message: control characters made visible, and cut short.
 QString quotedForMessage(QStringView text);

@@ -21,7 +21,7 @@ require_packages() {
 }
 
 # What building the program takes.
-build_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
+build_packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev fonts-dejavu-core)
 
 # What building its Debian package takes besides: dpkg-shlibdeps works out the dependencies, and
 # CPack asks file which of the files are programs.

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QWidget>
+
+// The launcher's window written by hand in plain Qt, with no definition table and no host: the
+// same seven widgets, texts, places, stacking, tab order and Esc. What the layer is measured
+// against when it is the same window.
+struct BareForm
+{
+    QWidget window;
+    QLabel* heading;
+    QLineEdit* speed;
+    QPushButton* start;
+    QPushButton* launch;
+    QPushButton* quit;
+    QLabel* speedLabel;
+    QLabel* rocket;
+
+    BareForm();
+};

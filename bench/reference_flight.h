@@ -1,0 +1,51 @@
+#pragma once
+
+#include "bare_form.h"
+#include "flight.h"
+
+#include <QLabel>
+#include <QWidget>
+
+// The same flight in bare Qt: one label holding the picture, move() and processEvents() a step.
+class ReferenceFlight : public Flight
+{
+public:
+    // An opaque picture lets Qt move its pixels on the screen instead of repainting what lay
+    // beneath it.
+    ReferenceFlight(double speed, bool opaque);
+
+    QString name() const override { return opaque ? QStringLiteral("bare Qt, opaque") : QStringLiteral("bare Qt"); }
+    QWidget& window() override { return frame; }
+    QWidget& rocket() override { return *picture; }
+    void prepare() override;
+    void fly() override;
+    float rocketTop() const override { return top; }
+
+private:
+    const double speed;
+    const bool opaque;
+    QWidget frame;
+    QLabel* picture; // owned by frame
+    float top = launchPosition;
+};
+
+// The launcher's whole window in bare Qt, flown as the launcher flies: the speed box's text read
+// and converted, the picture moved, events pumped, at every step. What is left between it and
+// the launcher is the cost of the layer.
+class WindowReferenceFlight : public Flight
+{
+public:
+    explicit WindowReferenceFlight(double speed);
+
+    QString name() const override { return QStringLiteral("bare Qt, window"); }
+    QWidget& window() override { return form.window; }
+    QWidget& rocket() override { return *form.rocket; }
+    void prepare() override;
+    void fly() override;
+    float rocketTop() const override { return top; }
+
+private:
+    const double speed;
+    BareForm form;
+    float top = launchPosition;
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QTest>
+
+// Lets pending painting, and the X server's answers to it, go through before anything is measured.
+inline void settle()
+{
+    QTest::qWait(30);
+    QCoreApplication::processEvents();
+}

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <QFont>
+#include <QLabel>
+#include <QRect>
+#include <QRectF>
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class QTextLayout;
+
+// A label control: its caption, left-aligned from the top and wrapped at word boundaries within
+// its area. QLabel lays its text out afresh on every paint, even one that touches only a sliver
+// of it, as a picture passing over the label does at every step; this one keeps the laid-out
+// caption until the text, the area or the font changes, and draws it as QLabel does with Qt's own
+// styles.
+class CaptionLabel : public QLabel
+{
+public:
+    CaptionLabel(const QString& caption, QWidget& parent);
+    ~CaptionLabel() override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    bool isPlainWrappedCaption() const;
+    const QTextLayout& laidOut(const QString& caption, const QRect& area);
+
+    std::unique_ptr<QTextLayout> layout;
+    QString laidOutCaption;
+    QRect laidOutArea;
+    QFont laidOutFont;
+    int laidOutDpi = 0;
+    bool overflowsArea = false;
+    std::vector<QRectF> inkOfLines; // where each line's glyphs fall, from the area's top-left
+
+};
