@@ -1,60 +1,10 @@
+#include "launcher_screen.h"
 #include "x_session.h"
 
 #include <QElapsedTimer>
 #include <QTest>
 
 using namespace std::chrono_literals;
-
-namespace {
-
-// Pixel places of the window's controls, centres of the buttons.
-constexpr QPoint startButton{268, 188};
-constexpr QPoint launchButton{268, 220};
-constexpr QPoint quitButton{268, 252};
-constexpr QRect speedBox{104, 88, 81, 19};
-constexpr int rocketLeft = 24;
-
-QImage rocketPicture()
-{
-    return QImage(ROCKET_PICTURE).convertToFormat(QImage::Format_RGB888);
-}
-
-// Where the rocket's top is drawn in the screenshot: the row at which every visible row of the
-// picture stands in the window pixel for pixel; none if it is nowhere.
-std::optional<int> rocketTopIn(const QImage& shot)
-{
-    const QImage rocket = rocketPicture();
-    for (int top = -rocket.height() + 1; top < shot.height(); ++top) {
-        bool matches = true;
-        for (int row = std::max(0, -top); matches && row < rocket.height() && top + row < shot.height(); ++row)
-            for (int column = 0; matches && column < rocket.width(); ++column)
-                matches = shot.pixel(rocketLeft + column, top + row) == rocket.pixel(column, row);
-        if (matches)
-            return top;
-    }
-    return std::nullopt;
-}
-
-// Whether no pixel of the rocket's column differs from the window's background; the heading,
-// which begins at x 80, is left out.
-bool rocketColumnIsEmpty(const QImage& shot)
-{
-    constexpr int headingLeft = 80;
-    const QRgb background = shot.pixel(2, shot.height() - 2);
-    for (int y = 0; y < shot.height(); ++y)
-        for (int x = rocketLeft; x < headingLeft; ++x)
-            if (shot.pixel(x, y) != background)
-                return false;
-    return true;
-}
-
-bool speedBoxIsShown(const QImage& shot)
-{
-    return shot.pixel(speedBox.center()) == qRgb(255, 255, 255) &&
-           shot.pixel(speedBox.center()) != shot.pixel(2, shot.height() - 2);
-}
-
-} // namespace
 
 class EndToEndTest : public QObject
 {
