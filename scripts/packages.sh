@@ -21,12 +21,17 @@ require_packages() {
 }
 
 # What building the program takes.
-build_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core)
+build_packages=(cmake ninja-build g++ qt6-base-dev fonts-dejavu-core pkg-config libxcb1-dev)
 
-# Configures and builds into build/, warnings as errors where CI runs it.
+# What running the tests takes beyond the build: an X server of their own, real input, a clipboard.
+test_packages=(xvfb xauth xdotool xclip)
+
+# Configures and builds into the given directory (build/ unless told), with any further CMake
+# options given; warnings as errors where CI runs it.
 build_program() {
+    local directory=${1:-build}
     local options=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo)
     [ -n "${CI:-}" ] && options+=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
-    cmake -S . -B build "${options[@]}" >/dev/null
-    cmake --build build
+    cmake -S . -B "$directory" "${options[@]}" "${@:2}" >/dev/null
+    cmake --build "$directory"
 }

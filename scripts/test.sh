@@ -5,6 +5,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
 
-require_packages "${build_packages[@]}" xvfb xauth xdotool
+require_packages "${build_packages[@]}" "${test_packages[@]}"
 build_program
 ctest --test-dir build --output-on-failure --parallel "$(nproc)"

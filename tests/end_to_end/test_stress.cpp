@@ -55,6 +55,11 @@ void StressTest::thousandLaunchClicksDuringAFlightAreHeld()
     program.key("ctrl+a");
     program.type("100");
     QVERIFY(eventually([&] { return rocketColumnIsEmpty(program.screenshot()); }, 30s));
+    // Every click has been handled, the keys typed after them too. Held at the nesting limit, the
+    // flights took some tens of kilobytes of stack; a thousand nested ones would take megabytes.
+    const qint64 stack = program.stackBytes();
+    qInfo("deepest stack: %lld kB", stack / 1024);
+    QVERIFY(stack > 0 && stack < qint64{1024} * 1024);
     program.click(startButton);
     QTRY_COMPARE_WITH_TIMEOUT(rocketTopIn(program.screenshot()), launchPositionRow, 10000);
     QVERIFY(!program.otherWindow());
@@ -124,7 +129,7 @@ void StressTest::randomUseLeavesItAliveAndIdle()
     QTest::qWait(3000);
     const auto used = program.processorTime() - before;
     qInfo("%lld ms of processor time in 3 s idle", static_cast<long long>(used.count()));
-    QVERIFY(used < 150ms);
+    QVERIFY(used < std::chrono::milliseconds(150));
 
     program.click(startButton);
     QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);

@@ -164,6 +164,18 @@ public:
         return std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));
     }
 
+    // The size the main thread's stack has grown to: it never shrinks, so it is the deepest yet.
+    qint64 stackBytes() const
+    {
+        QFile status(QString("/proc/%1/status").arg(process.processId()));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmStk:"))
+                return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+        return -1;
+    }
+
     // Waits for the program to end of itself; its exit code, or none if it did not end in time.
     std::optional<int> exitCode(std::chrono::milliseconds within)
     {
