@@ -78,7 +78,9 @@ void BadInputTest::endsInAFlightOrTheMessage_data()
     const QString runDown = "imgRocket cannot be placed at top 1.20003e+08 twips: positions lie within "
                             "\u00B1100000000 twips.";
     for (const QString& locale : {cLocale, commaLocale}) {
-        const auto row = [&locale](const char* name) -> QTestData& { return QTest::addRow("%s, %s", qPrintable(locale), name); };
+        const auto row = [&locale](const char* name) -> QTestData& {
+            return QTest::addRow("%s, %s", qPrintable(locale), name);
+        };
         row("empty") << locale << "" << Entry::Typed << noSpeed;
         row("blanks only") << locale << "   " << Entry::Typed << noSpeed;
         row("letters") << locale << "abc" << Entry::Typed << notANumber("abc");
@@ -89,10 +91,12 @@ void BadInputTest::endsInAFlightOrTheMessage_data()
         row("0x10") << locale << "0x10" << Entry::Typed << notANumber("0x10");
         row("1,5") << locale << "1,5" << Entry::Typed << (locale == cLocale ? notANumber("1,5") : noMessage);
         row("1.5") << locale << "1.5" << Entry::Typed << noMessage;
-        row("a megabyte pasted") << locale << megabyte << Entry::Pasted << outOfRange(QString(39, u'9') + "\u2026");
+        row("a megabyte pasted") << locale << megabyte << Entry::Pasted
+                                 << outOfRange(QString(39, u'9') + "\u2026");
         row("control characters") << locale << controlCharacters << Entry::Pasted
                                   << notANumber("1\uFFFD2\uFFFD\uFFFD\uFFFD3");
-        row("Arabic-Indic digits") << locale << "\u0661\u0662" << Entry::Pasted << notANumber("\u0661\u0662");
+        row("Arabic-Indic digits") << locale << "\u0661\u0662" << Entry::Pasted
+                                   << notANumber("\u0661\u0662");
         row("fullwidth digits") << locale << "\uFF11\uFF12" << Entry::Pasted << notANumber("\uFF11\uFF12");
         // Four steps down take the rocket past the positions a control accepts.
         row("running down past the range") << locale << "-3e7" << Entry::Typed << runDown;

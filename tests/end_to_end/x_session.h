@@ -93,8 +93,8 @@ public:
         clipboardOwner->write(text.toUtf8());
         clipboardOwner->closeWriteChannel();
         // xclip owns the clipboard only once it has read the whole text.
-        const bool served = eventually([&] { return clipboardText() == text.toUtf8(); }, std::chrono::seconds(10));
-        if (!served)
+        const QByteArray bytes = text.toUtf8();
+        if (!eventually([&] { return clipboardText() == bytes; }, std::chrono::seconds(10)))
             qWarning("xclip does not serve the text");
         key("ctrl+a");
         key("ctrl+v");
@@ -119,8 +119,9 @@ public:
     // A window of the program's shown beside the form, such as a message; none if there is none.
     std::optional<QString> otherWindow() const
     {
-        const QStringList shown = xdotool({"search", "--onlyvisible", "--pid", QString::number(process.processId())})
-                                      .split('\n', Qt::SkipEmptyParts);
+        const QString pid = QString::number(process.processId());
+        const QStringList shown =
+            xdotool({"search", "--onlyvisible", "--pid", pid}).split('\n', Qt::SkipEmptyParts);
         for (const QString& candidate : shown)
             if (candidate != window)
                 return candidate;
@@ -133,10 +134,9 @@ public:
         auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
         xcb_connection_t* connection = x11->connection();
         const auto atom = [connection](const char* name) {
+            const auto length = static_cast<uint16_t>(std::strlen(name));
             const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-                xcb_intern_atom_reply(connection,
-                                      xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::strlen(name)), name),
-                                      nullptr),
+                xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, length, name), nullptr),
                 &std::free);
             return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
         };
@@ -160,7 +160,9 @@ public:
             return {};
         // The fields after the command name, which is in parentheses and may hold blanks.
         const QList<QByteArray> fields = stat.readAll().split(')').last().trimmed().split(' ');
-        const long long ticks = fields.value(11).toLongLong() + fields.value(12).toLongLong(); // utime, stime
+        const long long utime = fields.value(11).toLongLong();
+        const long long stime = fields.value(12).toLongLong();
+        const long long ticks = utime + stime;
         return std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));
     }
 
