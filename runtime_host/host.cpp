@@ -206,6 +206,7 @@ void Host::run(Binding& binding)
     // a procedure's event pump.
     if (procedureDepth == 0 && failureToReport) {
         const QString message = *std::exchange(failureToReport, std::nullopt);
+        // cppcheck-suppress knownConditionTrueFalse ; the procedure may have ended the program
         if (!ended)
             reportFailure(message);
     }

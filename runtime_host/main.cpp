@@ -11,6 +11,7 @@ int main(int argc, char* argv[])
     identifyProgram();
 
     Host host(form1Definition());
+    // cppcheck-suppress unreadVariable ; it binds the procedures to the window for its lifetime
     const Form1 form1(host);
     host.show();
     return QApplication::exec();

@@ -21,20 +21,23 @@ require_packages() {
 }
 
 # What building the program takes.
-build_packages=(cmake ninja-build g++ qt6-base-dev libxcb1-dev fonts-dejavu-core)
+build_packages=(cmake ninja-build g++ qt6-base-dev pkg-config libxcb1-dev fonts-dejavu-core)
 
 # What building its Debian package takes besides: dpkg-shlibdeps works out the dependencies, and
 # CPack asks file which of the files are programs.
 package_packages=(dpkg-dev file)
 
-# What the tests take besides: an X server of their own and the tools that drive and read it,
-# the desktop's own validators and an SVG renderer for the installed files, and the packaging.
-test_packages=(xvfb xauth xdotool x11-utils desktop-file-utils appstream librsvg2-bin "${package_packages[@]}")
+# What the tests take besides: an X server of their own, the tools that drive and read it and a
+# clipboard, the desktop's own validators and an SVG renderer for the installed files, and the
+# packaging.
+test_packages=(xvfb xauth xdotool xclip x11-utils desktop-file-utils appstream librsvg2-bin "${package_packages[@]}")
 
-# Configures and builds into build/, warnings as errors where CI runs it.
+# Configures and builds into the given directory (build/ unless told), with any further CMake
+# options given; warnings as errors where CI runs it.
 build_program() {
+    local directory=${1:-build}
     local options=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo)
     [ -n "${CI:-}" ] && options+=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
-    cmake -S . -B build "${options[@]}" >/dev/null
-    cmake --build build
+    cmake -S . -B "$directory" "${options[@]}" "${@:2}" >/dev/null
+    cmake --build "$directory"
 }

@@ -80,7 +80,7 @@ struct Watchdog
 {
     QTimer timer;
 
-    Watchdog(Launcher& launcher, int ms = 10000)
+    explicit Watchdog(Launcher& launcher, int ms = 10000)
     {
         timer.setSingleShot(true);
         QObject::connect(&timer, &QTimer::timeout, [&launcher] {

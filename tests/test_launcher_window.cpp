@@ -15,6 +15,8 @@ class LauncherWindowTest : public QObject
 
 private slots:
     void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    // Qt keeps every window it has in a list, out of a leak checker's sight: count them instead.
+    void cleanup() { QVERIFY(QApplication::topLevelWidgets().isEmpty()); }
 
     void opensInItsFirstState();
     void controlsSitAtTheirPlaces_data();

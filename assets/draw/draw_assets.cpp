@@ -379,7 +379,12 @@ class IndexedBitmap
     bool isOpaque(int x, int y) const { return opaque[offset(x, y)]; }
 
   private:
-    std::size_t offset(int x, int y) const { return static_cast<std::size_t>(y * side + x); }
+    std::size_t offset(int x, int y) const
+    {
+        // Widened before multiplying, so that no product is formed in int.
+        return static_cast<std::size_t>(y) * static_cast<std::size_t>(side) +
+               static_cast<std::size_t>(x);
+    }
 
     int side;
     int depth;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPoint>
@@ -8,9 +9,28 @@
 #include <QScreen>
 #include <QStringList>
 #include <QTest>
+#include <QtGui/qguiapplication_platform.h>
+
+#include <xcb/xcb.h>
 
 #include <chrono>
+#include <cstring>
+#include <memory>
 #include <optional>
+#include <unistd.h>
+
+// Polls until the condition holds or the time runs out; whether it held.
+template <typename Condition> bool eventually(Condition condition, std::chrono::milliseconds within)
+{
+    QElapsedTimer timer;
+    timer.start();
+    while (!condition()) {
+        if (timer.elapsed() > within.count())
+            return false;
+        QTest::qWait(20);
+    }
+    return true;
+}
 
 // A program running on the test's own X server, driven with real X input events.
 class RunningProgram
@@ -31,7 +51,7 @@ public:
                           QString::number(process.processId()), "--name", "^Form1$"})
                      .section('\n', 0, 0);
         if (!window.isEmpty())
-            xdotool({"windowfocus", "--sync", window}); // with no window manager, nobody else does
+            focus(window); // with no window manager, nobody else does
     }
 
     ~RunningProgram()
@@ -40,17 +60,24 @@ public:
             process.kill();
             process.waitForFinished(5000);
         }
+        releaseClipboard();
     }
 
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
 
     bool hasWindow() const { return !window.isEmpty(); }
+    const QString& formWindow() const { return window; }
 
     void click(QPoint at) const
     {
         xdotool({"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y()),
                  "click", "1"});
+    }
+    void click(QPoint at, int times) const
+    {
+        xdotool({"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y()),
+                 "click", "--repeat", QString::number(times), "--delay", "1", "1"});
     }
     void type(const QString& text) const { xdotool({"type", "--delay", "1", "--", text}); }
     void key(const QString& keys) const { xdotool({"key", keys}); }
@@ -67,12 +94,100 @@ public:
         return printed.startsWith(prefix) ? printed.mid(prefix.size()) : QString();
     }
 
-    QImage screenshot() const
+    // Puts the text on the X clipboard, served by xclip as long as this program runs or until
+    // the next paste, and pastes it over the whole of the focused box.
+    void paste(const QString& text)
+    {
+        releaseClipboard();
+        clipboardOwner = std::make_unique<QProcess>();
+        clipboardOwner->start("xclip", {"-quiet", "-selection", "clipboard", "-in"});
+        clipboardOwner->waitForStarted();
+        clipboardOwner->write(text.toUtf8());
+        clipboardOwner->closeWriteChannel();
+        // xclip owns the clipboard only once it has read the whole text.
+        const QByteArray bytes = text.toUtf8();
+        if (!eventually([&] { return clipboardText() == bytes; }, std::chrono::seconds(10)))
+            qWarning("xclip does not serve the text");
+        key("ctrl+a");
+        key("ctrl+v");
+    }
+
+    void focus(const QString& windowId) const { xdotool({"windowfocus", "--sync", windowId}); }
+    void move(const QString& windowId, QPoint to) const
+    {
+        xdotool({"windowmove", "--sync", windowId, QString::number(to.x()), QString::number(to.y())});
+    }
+
+    QImage screenshot() const { return screenshotOf(window); }
+
+    static QImage screenshotOf(const QString& windowId)
     {
         return QGuiApplication::primaryScreen()
-            ->grabWindow(window.toULongLong())
+            ->grabWindow(windowId.toULongLong())
             .toImage()
             .convertToFormat(QImage::Format_RGB888);
+    }
+
+    // A window of the program's shown beside the form, such as a message; none if there is none.
+    std::optional<QString> otherWindow() const
+    {
+        const QString pid = QString::number(process.processId());
+        const QStringList shown =
+            xdotool({"search", "--onlyvisible", "--pid", pid}).split('\n', Qt::SkipEmptyParts);
+        for (const QString& candidate : shown)
+            if (candidate != window)
+                return candidate;
+        return std::nullopt;
+    }
+
+    // Asks the form to close as a window manager would: a WM_DELETE_WINDOW client message.
+    void closeWindow() const
+    {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        xcb_connection_t* connection = x11->connection();
+        const auto atom = [connection](const char* name) {
+            const auto length = static_cast<uint16_t>(std::strlen(name));
+            const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+                xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, length, name), nullptr),
+                &std::free);
+            return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+        };
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window.toUInt();
+        message.type = atom("WM_PROTOCOLS");
+        message.data.data32[0] = atom("WM_DELETE_WINDOW");
+        message.data.data32[1] = XCB_CURRENT_TIME;
+        xcb_send_event(connection, 0, message.window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(connection);
+    }
+
+    // The processor time the program has used so far, user and system.
+    std::chrono::milliseconds processorTime() const
+    {
+        QFile stat(QString("/proc/%1/stat").arg(process.processId()));
+        if (!stat.open(QIODevice::ReadOnly))
+            return {};
+        // The fields after the command name, which is in parentheses and may hold blanks.
+        const QList<QByteArray> fields = stat.readAll().split(')').last().trimmed().split(' ');
+        const long long utime = fields.value(11).toLongLong();
+        const long long stime = fields.value(12).toLongLong();
+        const long long ticks = utime + stime;
+        return std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));
+    }
+
+    // The size the main thread's stack has grown to: it never shrinks, so it is the deepest yet.
+    qint64 stackBytes() const
+    {
+        QFile status(QString("/proc/%1/status").arg(process.processId()));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmStk:"))
+                return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+        return -1;
     }
 
     // Waits for the program to end of itself; its exit code, or none if it did not end in time.
@@ -104,19 +219,25 @@ private:
         return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
     }
 
+    static QByteArray clipboardText()
+    {
+        QProcess reader;
+        reader.start("xclip", {"-out", "-selection", "clipboard"});
+        if (!reader.waitForFinished(10000))
+            reader.kill();
+        return reader.readAllStandardOutput();
+    }
+
+    void releaseClipboard()
+    {
+        if (!clipboardOwner)
+            return;
+        clipboardOwner->kill();
+        clipboardOwner->waitForFinished(5000);
+        clipboardOwner.reset();
+    }
+
     QProcess process;
     QString window;
+    std::unique_ptr<QProcess> clipboardOwner;
 };
-
-// Polls until the condition holds or the time runs out; whether it held.
-template <typename Condition> bool eventually(Condition condition, std::chrono::milliseconds within)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > within.count())
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
-}

@@ -1,0 +1,28 @@
+#!/usr/bin/env bash
+# Static checks of the program's own code: clang-tidy with the checks chosen in .clang-tidy, and
+# cppcheck. Either one's finding fails it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/packages.sh
+
+require_packages "${build_packages[@]}" clang-tidy-14 cppcheck
+# The compile commands of the normal build, whose generated sources clang-tidy needs as well.
+build_program build -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
+own_code='(runtime_host|launcher_window|tests|assets/draw)/'
+
+echo "clang-tidy"
+run-clang-tidy-14 -p build -quiet -j "$(nproc)" "^$PWD/$own_code" >build/clang-tidy.log 2>&1 || {
+    grep -E 'warning:|error:' -A3 build/clang-tidy.log >&2 || tail -n 40 build/clang-tidy.log >&2
+    exit 1
+}
+
+echo "cppcheck"
+# Left out: useStlAlgorithm, since a plain loop reads better here; unreadVariable in tests, where
+# watchdogs are guards that live for their scope and are never read.
+cppcheck --enable=warning,style,performance,portability --std=c++20 --library=qt --quiet \
+    --error-exitcode=1 --inline-suppr --suppress=missingIncludeSystem --suppress=useStlAlgorithm \
+    --suppress='unreadVariable:tests/*' \
+    -I runtime_host -I launcher_window -I tests -I tests/end_to_end \
+    -DROCKET_LAUNCHER='"rocket-launcher"' -DROCKET_PICTURE='"rocket.png"' -DPROGRAM_VERSION='"1.00"' \
+    runtime_host launcher_window tests assets/draw
+echo "static checks clean"

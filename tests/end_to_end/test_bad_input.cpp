@@ -1,0 +1,188 @@
+#include "launcher_screen.h"
+#include "x_session.h"
+
+#include <QMessageBox>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+enum class Entry { Typed, Pasted };
+
+const QString cLocale = "C";
+const QString commaLocale = "de_DE.UTF-8";
+
+QString notANumber(const QString& quoted)
+{
+    return "The speed must be a number, not \u201C" + quoted + "\u201D.";
+}
+
+QString outOfRange(const QString& quoted)
+{
+    return "The speed \u201C" + quoted + "\u201D is too large or too small a number.";
+}
+
+const QString noSpeed = "The speed must be a number, but none was entered.";
+const QString noMessage; // the flight goes on normally
+
+constexpr QPoint besideTheForm{320, 0};
+
+// The failure message as the program shows it, drawn here by the same Qt with the same style.
+QImage messageAsShown(const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, "Form1", message, QMessageBox::Ok);
+    box.setAttribute(Qt::WA_DontShowOnScreen);
+    box.show();
+    return box.grab().toImage().convertToFormat(QImage::Format_RGB888);
+}
+
+void enter(RunningProgram& program, const QString& text, Entry entry)
+{
+    if (entry == Entry::Pasted) {
+        program.paste(text);
+        return;
+    }
+    program.key("ctrl+a");
+    if (text.isEmpty())
+        program.key("BackSpace");
+    else
+        program.type(text);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Entry)
+
+class BadInputTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void endsInAFlightOrTheMessage_data();
+    void endsInAFlightOrTheMessage();
+
+private:
+    static bool endsAsExpected(RunningProgram& program, const QString& message, bool rocketStaysPut);
+};
+
+void BadInputTest::endsInAFlightOrTheMessage_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<Entry>("entry");
+    QTest::addColumn<QString>("message");
+
+    const QString megabyte(1 << 20, u'9');
+    const QString controlCharacters = "1\t2\u0001\u007F\n3";
+    const QString runDown = "imgRocket cannot be placed at top 1.20003e+08 twips: positions lie within "
+                            "\u00B1100000000 twips.";
+    for (const QString& locale : {cLocale, commaLocale}) {
+        const auto row = [&locale](const char* name) -> QTestData& {
+            return QTest::addRow("%s, %s", qPrintable(locale), name);
+        };
+        row("empty") << locale << "" << Entry::Typed << noSpeed;
+        row("blanks only") << locale << "   " << Entry::Typed << noSpeed;
+        row("letters") << locale << "abc" << Entry::Typed << notANumber("abc");
+        row("1e999") << locale << "1e999" << Entry::Typed << outOfRange("1e999");
+        row("-1e999") << locale << "-1e999" << Entry::Typed << outOfRange("-1e999");
+        row("nan") << locale << "nan" << Entry::Typed << notANumber("nan");
+        row("inf") << locale << "inf" << Entry::Typed << notANumber("inf");
+        row("0x10") << locale << "0x10" << Entry::Typed << notANumber("0x10");
+        row("1,5") << locale << "1,5" << Entry::Typed << (locale == cLocale ? notANumber("1,5") : noMessage);
+        row("1.5") << locale << "1.5" << Entry::Typed << noMessage;
+        row("a megabyte pasted") << locale << megabyte << Entry::Pasted
+                                 << outOfRange(QString(39, u'9') + "\u2026");
+        row("control characters") << locale << controlCharacters << Entry::Pasted
+                                  << notANumber("1\uFFFD2\uFFFD\uFFFD\uFFFD3");
+        row("Arabic-Indic digits") << locale << "\u0661\u0662" << Entry::Pasted
+                                   << notANumber("\u0661\u0662");
+        row("fullwidth digits") << locale << "\uFF11\uFF12" << Entry::Pasted << notANumber("\uFF11\uFF12");
+        // Four steps down take the rocket past the positions a control accepts.
+        row("running down past the range") << locale << "-3e7" << Entry::Typed << runDown;
+    }
+}
+
+void BadInputTest::endsInAFlightOrTheMessage()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(Entry, entry);
+    QFETCH(QString, message);
+    const bool rocketStaysPut = message.startsWith("The speed"); // no step is taken on a bad speed
+    RunningProgram program(ROCKET_LAUNCHER, {"LC_ALL=" + locale, "LANG=" + locale});
+    QVERIFY(program.hasWindow());
+
+    // Entered before a flight.
+    program.click(startButton);
+    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    enter(program, text, entry);
+    program.click(launchButton);
+    QVERIFY(endsAsExpected(program, message, rocketStaysPut));
+
+    // Pasted during a flight at speed 0, whole at once, so that no part of it is ever the speed.
+    program.click(startButton);
+    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    program.click(launchButton);
+    program.click(speedBox.center()); // the click on Launch took the focus
+    program.paste(text);
+    QVERIFY(endsAsExpected(program, message, rocketStaysPut));
+
+    // The window goes on as before.
+    program.click(startButton);
+    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    program.key("ctrl+a");
+    program.type("8000");
+    program.click(launchButton);
+    QTRY_VERIFY(rocketColumnIsEmpty(program.screenshot()));
+    QVERIFY(!program.otherWindow());
+    program.click(quitButton);
+    QCOMPARE(program.exitCode(10s), 0);
+}
+
+// Either the flight runs its course, up and out of the window, with no message; or the message
+// opens over the window, says what went wrong, and goes with Return.
+bool BadInputTest::endsAsExpected(RunningProgram& program, const QString& message, bool rocketStaysPut)
+{
+    if (message.isEmpty()) {
+        if (!eventually([&] { return rocketColumnIsEmpty(program.screenshot()); }, 60s)) {
+            qWarning("the flight did not leave the window");
+            return false;
+        }
+        if (program.otherWindow()) {
+            qWarning("a message opened during the flight");
+            return false;
+        }
+        return true;
+    }
+
+    std::optional<QString> box;
+    if (!eventually([&] { return (box = program.otherWindow()).has_value(); }, 20s)) {
+        qWarning("no message opened");
+        return false;
+    }
+    program.move(*box, besideTheForm); // so that the form can be seen whole beside it
+    const QImage expected = messageAsShown(message);
+    if (!eventually([&] { return RunningProgram::screenshotOf(*box) == expected; }, 10s)) {
+        RunningProgram::screenshotOf(*box).save("message-shown.png");
+        expected.save("message-expected.png");
+        qWarning("the message is not \"%s\" (see message-shown.png)", qPrintable(message.left(200)));
+        return false;
+    }
+    const QImage form = program.screenshot();
+    if (rocketStaysPut ? rocketTopIn(form) != launchPositionRow : !rocketColumnIsEmpty(form)) {
+        form.save("form-under-message.png");
+        qWarning("the rocket moved on a bad speed, or stayed where it cannot be (form-under-message.png)");
+        return false;
+    }
+    program.focus(*box);
+    program.key("Return");
+    if (!eventually([&] { return !program.otherWindow(); }, 10s)) {
+        qWarning("the message did not go with Return");
+        return false;
+    }
+    return program.isRunning();
+}
+
+QTEST_MAIN(BadInputTest)
+#include "test_bad_input.moc"

@@ -1,0 +1,173 @@
+#include "launcher_screen.h"
+#include "x_session.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+
+#include <array>
+#include <random>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Launch clicks beyond the host's nesting limit of 32, each of which arrives inside the innermost
+// flight's event pump.
+constexpr int clicksBeyondTheLimit = 40;
+
+// Dismisses a failure message if one is open; whether there was one.
+bool dismissMessage(RunningProgram& program)
+{
+    const std::optional<QString> box = program.otherWindow();
+    if (!box)
+        return false;
+    program.focus(*box);
+    program.key("Return");
+    eventually([&] { return !program.otherWindow(); }, 10s);
+    program.focus(program.formWindow());
+    return true;
+}
+
+} // namespace
+
+class StressTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void thousandLaunchClicksDuringAFlightAreHeld();
+    void randomUseLeavesItAliveAndIdle();
+    void endingAtTheDeepestNestingIsImmediate_data();
+    void endingAtTheDeepestNestingIsImmediate();
+};
+
+void StressTest::thousandLaunchClicksDuringAFlightAreHeld()
+{
+    RunningProgram program(ROCKET_LAUNCHER);
+    QVERIFY(program.hasWindow());
+    program.click(startButton);
+    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    program.click(launchButton, 1000); // the first starts a flight at speed 0, the rest nest in it
+    QVERIFY(program.isRunning());
+
+    // Still answering: a speed flies the innermost flight out, and every flight ends with it.
+    program.click(speedBox.center());
+    program.key("ctrl+a");
+    program.type("100");
+    QVERIFY(eventually([&] { return rocketColumnIsEmpty(program.screenshot()); }, 30s));
+    // Every click has been handled, the keys typed after them too. Held at the nesting limit, the
+    // flights took some tens of kilobytes of stack; a thousand nested ones would take megabytes.
+    const qint64 stack = program.stackBytes();
+    qInfo("deepest stack: %lld kB", stack / 1024);
+    QVERIFY(stack > 0 && stack < qint64{1024} * 1024);
+    program.click(startButton);
+    QTRY_COMPARE_WITH_TIMEOUT(rocketTopIn(program.screenshot()), launchPositionRow, 10000);
+    QVERIFY(!program.otherWindow());
+
+    program.click(quitButton);
+    QCOMPARE(program.exitCode(10s), 0);
+}
+
+void StressTest::randomUseLeavesItAliveAndIdle()
+{
+    RunningProgram program(ROCKET_LAUNCHER);
+    QVERIFY(program.hasWindow());
+
+    // Speeds good and bad, typed a key at a time, so that every prefix is a speed for a moment.
+    const std::array speeds{"0", "1", "-1", "100", "250", "8000", "-20", "0.5", "1e3", "-3e7",
+                            "abc", "", "1,5", "nan", " ", "0x10", "1e999"};
+    const std::array keys{"1", "0", "-", "e", ".", "x", "BackSpace", "Escape"};
+    constexpr unsigned seed = 20240611;
+    std::mt19937 random(seed);
+    const auto pick = [&random](const auto& choices) {
+        return choices[std::uniform_int_distribution<std::size_t>(0, std::size(choices) - 1)(random)];
+    };
+
+    int actions = 0;
+    int messages = 0;
+    QElapsedTimer running;
+    running.start();
+    while (running.elapsed() < 30000 && program.isRunning()) {
+        switch (std::uniform_int_distribution(0, 5)(random)) {
+        case 0:
+            program.click(startButton);
+            break;
+        case 1:
+        case 2:
+            program.click(launchButton);
+            break;
+        case 3:
+            program.click(speedBox.center());
+            program.key("ctrl+a");
+            if (const QString speed = pick(speeds); speed.isEmpty())
+                program.key("BackSpace");
+            else
+                program.type(speed);
+            break;
+        case 4:
+            program.key(pick(keys));
+            break;
+        case 5:
+            QTest::qWait(std::uniform_int_distribution(0, 100)(random));
+            break;
+        }
+        ++actions;
+        if (dismissMessage(program))
+            ++messages;
+    }
+    qInfo("seed %u: %d actions, %d failure messages", seed, actions, messages);
+    QVERIFY(program.isRunning());
+
+    // A speed that ends any flight under way at its next step; then the program must go idle.
+    dismissMessage(program);
+    program.click(speedBox.center());
+    program.key("ctrl+a");
+    program.type("99999");
+    QTest::qWait(1000);
+    dismissMessage(program);
+    const auto before = program.processorTime();
+    QTest::qWait(3000);
+    const auto used = program.processorTime() - before;
+    qInfo("%lld ms of processor time in 3 s idle", static_cast<long long>(used.count()));
+    QVERIFY(used < std::chrono::milliseconds(150));
+
+    program.click(startButton);
+    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    program.click(quitButton);
+    QCOMPARE(program.exitCode(10s), 0);
+}
+
+void StressTest::endingAtTheDeepestNestingIsImmediate_data()
+{
+    QTest::addColumn<bool>("byClosing");
+    QTest::newRow("Quit") << false;
+    QTest::newRow("closing the window") << true;
+}
+
+void StressTest::endingAtTheDeepestNestingIsImmediate()
+{
+    QFETCH(bool, byClosing);
+    RunningProgram program(ROCKET_LAUNCHER);
+    QVERIFY(program.hasWindow());
+    program.click(startButton);
+    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    program.click(launchButton, clicksBeyondTheLimit);
+    // Every click has been handled once a key typed after them has been.
+    program.click(speedBox.center());
+    program.type("0");
+    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    QTest::qWait(500);
+    QVERIFY(program.isRunning());
+
+    QElapsedTimer sinceEnd;
+    if (byClosing)
+        program.closeWindow();
+    else
+        program.click(quitButton);
+    sinceEnd.start();
+    QCOMPARE(program.exitCode(5s), 0);
+    QVERIFY2(sinceEnd.elapsed() < 1000, qPrintable(QString::number(sinceEnd.elapsed()) + " ms"));
+}
+
+QTEST_MAIN(StressTest)
+#include "test_stress.moc"
