@@ -105,15 +105,13 @@ void printIdle(const char* when, QWidget& window, int seconds)
     int wakeUps = 0;
     const QMetaObject::Connection counting = QObject::connect(
         QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&wakeUps] { ++wakeUps; });
-    timespec before{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &before);
+    const std::clock_t before = std::clock(); // processor time of the whole process
     QEventLoop idle;
     QTimer::singleShot(seconds * 1000, &idle, &QEventLoop::quit);
     idle.exec();
-    timespec after{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &after);
+    const std::clock_t after = std::clock();
     QObject::disconnect(counting);
-    const double milliseconds = (after.tv_sec - before.tv_sec) * 1e3 + (after.tv_nsec - before.tv_nsec) / 1e6;
+    const double milliseconds = double(after - before) * 1000 / CLOCKS_PER_SEC;
     std::printf("  %-22s focus in %-9s %6.2f ms CPU, %3d event-loop wake-ups in %d s\n", when,
                 QApplication::focusWidget() ? qPrintable(QApplication::focusWidget()->objectName()) : "nothing",
                 milliseconds, wakeUps, seconds);
