@@ -23,6 +23,6 @@ cppcheck --enable=warning,style,performance,portability --std=c++20 --library=qt
     --error-exitcode=1 --inline-suppr --suppress=missingIncludeSystem --suppress=useStlAlgorithm \
     --suppress='unreadVariable:tests/*' \
     -I runtime_host -I launcher_window -I tests -I tests/end_to_end \
-    -DROCKET_LAUNCHER='"rocket-launcher"' -DROCKET_PICTURE='"rocket.png"' -DPROGRAM_VERSION='"1.00"' \
+    -DROCKET_LAUNCHER='"rocket-launcher"' -DASSETS_DIR='"assets"' -DPROGRAM_VERSION='"1.00"' \
     runtime_host launcher_window tests assets/draw
 echo "static checks clean"

@@ -161,14 +161,17 @@ void EndToEndTest::windowIconIsTheIconsImages()
     QVERIFY(program.hasWindow());
     // Image after image: its width, its height, then its pixels as ARGB, row by row.
     const QStringList numbers = program.windowProperty("_NET_WM_ICON", "32c").split(", ");
+    qsizetype at = 0;
+    const auto next = [&] { return numbers.value(at++).toUInt(); };
     std::vector<QImage> images;
-    for (qsizetype at = 0; at + 2 <= numbers.size();) {
-        QImage image(numbers[at].toInt(), numbers[at + 1].toInt(), QImage::Format_ARGB32);
-        at += 2;
-        QVERIFY(!image.isNull() && at + image.width() * image.height() <= numbers.size());
-        for (int y = 0; y < image.height(); ++y)
-            for (int x = 0; x < image.width(); ++x)
-                image.setPixel(x, y, numbers[at++].toUInt());
+    while (at < numbers.size()) {
+        const auto width = static_cast<int>(next());
+        const auto height = static_cast<int>(next());
+        QImage image(width, height, QImage::Format_ARGB32);
+        QVERIFY(!image.isNull() && at + qsizetype{width} * height <= numbers.size());
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x)
+                image.setPixel(x, y, next());
         images.push_back(image);
     }
     std::ranges::sort(images, {}, &QImage::width);
@@ -205,12 +208,12 @@ void EndToEndTest::atTwiceTheScaleEverythingIsDrawnTwiceAsFine()
         {"Quit", {232, 240, 73, 25}, &Shots::first},
         {"prompt", {80, 8, 145, 41}, &Shots::afterStart},
     };
-    for (const auto& [control, pixels, shot] : controls) {
-        const QRect drawnAtSingle = drawnWithin(single.*shot, pixels);
-        const QRect drawnAtDouble = drawnWithin(doubled.*shot, twice(pixels));
+    for (const auto& place : controls) {
+        const QRect drawnAtSingle = drawnWithin(single.*place.shot, place.pixels);
+        const QRect drawnAtDouble = drawnWithin(doubled.*place.shot, twice(place.pixels));
         QVERIFY2(!drawnAtSingle.isEmpty() && nearlyEqual(drawnAtDouble, twice(drawnAtSingle)),
                  qPrintable(QStringLiteral("%1: %2 at 100%, %3 at 200%")
-                                .arg(control, described(drawnAtSingle), described(drawnAtDouble))));
+                                .arg(place.control, described(drawnAtSingle), described(drawnAtDouble))));
     }
 
     const struct
@@ -222,12 +225,12 @@ void EndToEndTest::atTwiceTheScaleEverythingIsDrawnTwiceAsFine()
         {"speed label", {104, 72, 41, 15}},
         {"Start caption", {240, 180, 57, 17}},
     };
-    for (const auto& [text, pixels] : texts) {
-        const double atSingle = midToneShare(single.first, pixels);
-        const double atDouble = midToneShare(doubled.first, twice(pixels));
+    for (const auto& sample : texts) {
+        const double atSingle = midToneShare(single.first, sample.pixels);
+        const double atDouble = midToneShare(doubled.first, twice(sample.pixels));
         QVERIFY2(atDouble < 0.9 * atSingle,
                  qPrintable(QStringLiteral("%1: mid-tones %2 at 100%, %3 at 200%")
-                                .arg(text, QString::number(atSingle), QString::number(atDouble))));
+                                .arg(sample.text, QString::number(atSingle), QString::number(atDouble))));
     }
 }
 
