@@ -175,9 +175,7 @@ bool BadInputTest::endsAsExpected(RunningProgram& program, const QString& messag
         qWarning("the rocket moved on a bad speed, or stayed where it cannot be (form-under-message.png)");
         return false;
     }
-    program.focus(*box);
-    program.key("Return");
-    if (!eventually([&] { return !program.otherWindow(); }, 10s)) {
+    if (!program.dismiss(*box)) {
         qWarning("the message did not go with Return");
         return false;
     }

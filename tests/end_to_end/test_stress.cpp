@@ -16,15 +16,12 @@ namespace {
 constexpr int clicksBeyondTheLimit = 40;
 
 // Dismisses a failure message if one is open; whether there was one.
-bool dismissMessage(RunningProgram& program)
+bool dismissMessage(const RunningProgram& program)
 {
     const std::optional<QString> box = program.otherWindow();
     if (!box)
         return false;
-    program.focus(*box);
-    program.key("Return");
-    eventually([&] { return !program.otherWindow(); }, 10s);
-    program.focus(program.formWindow());
+    program.dismiss(*box);
     return true;
 }
 

@@ -67,7 +67,6 @@ public:
     RunningProgram& operator=(const RunningProgram&) = delete;
 
     bool hasWindow() const { return !window.isEmpty(); }
-    const QString& formWindow() const { return window; }
 
     void click(QPoint at) const
     {
@@ -138,6 +137,17 @@ public:
             if (candidate != window)
                 return candidate;
         return std::nullopt;
+    }
+
+    // Closes a message with Return, as a person would, and gives the form the focus back, which
+    // with no window manager nobody else does; whether the message went.
+    bool dismiss(const QString& message) const
+    {
+        focus(message);
+        key("Return");
+        const bool gone = eventually([&] { return !otherWindow(); }, std::chrono::seconds(10));
+        focus(window);
+        return gone;
     }
 
     // Asks the form to close as a window manager would: a WM_DELETE_WINDOW client message.
