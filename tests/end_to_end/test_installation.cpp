@@ -10,7 +10,6 @@
 #include <QXmlStreamReader>
 
 #include <map>
-#include <set>
 #include <thread>
 
 #include <unistd.h>
@@ -128,13 +127,14 @@ QString newestRelease(const QString& metainfoPath)
     return {};
 }
 
-// The lines of hardening-check's findings, by name: "Stack protected" -> "yes".
-std::map<QString, QString> hardeningOf(const QString& program)
+// hardening-check's findings by name ("Stack protected" -> "yes"), and under "unprotected" the
+// functions it found called without their checked versions.
+std::map<QString, QStringList> hardeningOf(const QString& program)
 {
-    std::map<QString, QString> findings;
+    std::map<QString, QStringList> findings;
     for (const QString& line : run("hardening-check", {"--verbose", program}).output.split('\n'))
-        if (line.startsWith(' ') && line.contains(": "))
-            findings[line.section(": ", 0, 0).trimmed()] = line.section(": ", 1);
+        if (line.startsWith(' ') || line.startsWith('\t'))
+            findings[line.section(": ", 0, 0).trimmed()] << line.section(": ", 1);
     return findings;
 }
 
@@ -222,8 +222,8 @@ void InstallationTest::installsForTheDesktop()
     QCOMPARE(windowClass(program), entry.at("StartupWMClass"));
 
     // The manual page and the README tell how long a flight lasts, steps running back to back.
-    const Finished manual = run("gzip", {"--decompress", "--stdout",
-                                         installed("share/man/man6/rocket-launcher.6.gz")});
+    const Finished manual =
+        run("gzip", {"--decompress", "--stdout", installed("share/man/man6/rocket-launcher.6.gz")});
     QVERIFY2(manual.exitCode == 0, qPrintable(manual.output));
     QFile readme(SOURCE_DIR "/README.md");
     QVERIFY(readme.open(QIODevice::ReadOnly));
@@ -264,8 +264,9 @@ void InstallationTest::debianPackageInstallsAndRuns()
     const Finished lint = run("lintian", {"--pedantic", "--display-info", deb, debugPackage});
     QVERIFY2(lint.exitCode == 0, qPrintable(lint.output));
     const QStringList tags = lint.output.split('\n').filter(QRegularExpression("^[A-Z]: "));
-    QCOMPARE(tags, QStringList{"I: rocket-launcher-dbgsym: "
-                               "cannot-check-whether-usr-share-doc-symlink-points-to-foreign-package"});
+    QCOMPARE(tags,
+             QStringList{"I: rocket-launcher-dbgsym: "
+                         "cannot-check-whether-usr-share-doc-symlink-points-to-foreign-package"});
 
     const auto field = [&](const QString& name) {
         return run("dpkg-deb", {"--field", deb, name}).output.trimmed();
@@ -293,24 +294,20 @@ void InstallationTest::debianPackageInstallsAndRuns()
     QVERIFY(unpacked.isValid());
     QCOMPARE(run("dpkg-deb", {"--extract", deb, unpacked.path()}).exitCode, 0);
     const QString program = unpacked.filePath("usr/games/rocket-launcher");
-    std::map<QString, QString> hardening = hardeningOf(program);
+    std::map<QString, QStringList> hardening = hardeningOf(program);
     for (const char* finding : {"Position Independent Executable", "Stack protected",
                                 "Read-only relocations", "Immediate binding"})
-        QVERIFY2(hardening[finding] == "yes", finding);
+        QVERIFY2(hardening[finding] == QStringList{"yes"}, finding);
     // Stack clash protection shows only in a function with a large stack frame, and the program
     // has none: hardening-check can tell only that it is not missing.
-    QVERIFY(!hardening["Stack clash protection"].startsWith("no"));
+    QVERIFY(!hardening["Stack clash protection"].join("").startsWith("no"));
     // The copies libstdc++ and Qt make inline call the compiler's memcpy and memmove, which
     // _FORTIFY_SOURCE leaves unchecked; any other call of a function it checks must be checked.
-    const QString fortify = hardening["Fortify Source functions"];
-    if (fortify != "yes") {
-        QCOMPARE(fortify, "no, only unprotected functions found!");
-        std::set<QString> unprotected;
-        for (const QString& line : run("hardening-check", {"--verbose", program}).output.split('\n'))
-            if (line.trimmed().startsWith("unprotected: "))
-                unprotected.insert(line.section(": ", 1));
-        QVERIFY(!unprotected.empty());
-        for (const QString& function : unprotected)
+    if (hardening["Fortify Source functions"] != QStringList{"yes"}) {
+        QCOMPARE(hardening["Fortify Source functions"],
+                 QStringList{"no, only unprotected functions found!"});
+        QVERIFY(!hardening["unprotected"].isEmpty());
+        for (const QString& function : hardening["unprotected"])
             QVERIFY2(function == "memcpy" || function == "memmove", qPrintable(function));
     }
     // Control flow protection: the program is built with it, but the linker can mark it so
@@ -332,10 +329,7 @@ void InstallationTest::debianPackageInstallsAndRuns()
     // Removed again however the test ends, so that it leaves the machine as it found it.
     struct Removal
     {
-        ~Removal()
-        {
-            apt({"remove", "--yes", "rocket-launcher"});
-        }
+        ~Removal() { apt({"remove", "--yes", "rocket-launcher"}); }
     } removal;
     const Finished install = apt({"install", "--yes", deb});
     QVERIFY2(install.exitCode == 0, qPrintable(install.output));
