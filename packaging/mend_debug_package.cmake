@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Rocket Launcher developers
+#
+# SPDX-License-Identifier: MIT
+
 # Run by cpack once it has made the packages. CPack 3.25 writes the -dbgsym package's md5sums with
 # the paths the files had in its own staging tree, which names no file of the package and puts
 # the build's path in it, and leaves out the documentation directory that Debian's debug packages

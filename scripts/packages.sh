@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Rocket Launcher developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs the Debian packages a command needs; sourced by the scripts beside it.
 # As root it installs them; otherwise it prints the line that would, and stops.
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Rocket Launcher developers
+#
+# SPDX-License-Identifier: MIT
+
 # Static checks of the program's own code: clang-tidy with the checks chosen in .clang-tidy, and
 # cppcheck; and of the repository's licensing, with reuse. Any one's finding fails it.
 set -euo pipefail

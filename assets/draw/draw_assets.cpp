@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Rocket Launcher developers
+//
+// SPDX-License-Identifier: MIT
+
 // Draws the program's pictures into the directory given as the one argument:
 //   rocket.png, rocket@2x.png        the firework rocket with its passenger, on white
 //   window-icon.ico                  the window symbol: 32x32 16 colours, 16x16 16 colours,

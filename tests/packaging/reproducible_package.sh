@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Rocket Launcher developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds the Debian packages twice, from two clones of the repository at two paths, one after the
 # other, and compares them byte for byte: the same commit must give the same packages wherever and
 # whenever it is built. Where they differ, diffoscope tells how. It builds the last commit, as a
