@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Rocket Launcher developers
+//
+// SPDX-License-Identifier: MIT
+
 // The launcher's window in plain Qt, as a program of its own: start-up is measured against it.
 
 #include "bare_form.h"

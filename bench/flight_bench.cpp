@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Rocket Launcher developers
+//
+// SPDX-License-Identifier: MIT
+
 // Flies the launcher's rocket and the same flight in bare Qt, interleaved, in one process, and
 // prints steps per second, their ratios, and what each step paints and moves.
 //

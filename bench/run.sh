@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Rocket Launcher developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds the program and its benchmarks, runs every benchmark and prints the figures: the flight
 # against bare Qt on the offscreen platform and on an X server, instructions a step under
 # callgrind, start-up, peak memory and idle CPU. See bench/README.md.

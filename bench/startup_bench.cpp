@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Rocket Launcher developers
+//
+// SPDX-License-Identifier: MIT
+
 // Starts programs on the X server in $DISPLAY, interleaved, and watches them from outside as a
 // user would see them: the time from start to the first whole frame (the frame the window
 // settles on), peak memory, and the CPU time and wake-ups of a program left alone.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Rocket Launcher developers
+#
+# SPDX-License-Identifier: MIT
+
 # Fuzzes the speed-text conversion for a bounded time (FUZZ_SECONDS, a minute unless told) with
 # libFuzzer; any crash, sanitizer report or broken property fails it.
 set -euo pipefail

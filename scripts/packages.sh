@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Rocket Launcher developers
+#
+# SPDX-License-Identifier: MIT
+
 # Installs the Debian packages a command needs; sourced by the scripts beside it.
 # As root it installs them; otherwise it prints the line that would, and stops.
 
@@ -29,8 +33,10 @@ package_packages=(dpkg-dev file)
 
 # What the tests take besides: an X server of their own, the tools that drive and read it and a
 # clipboard, the desktop's own validators and an SVG renderer for the installed files, and the
-# packaging.
-test_packages=(xvfb xauth xdotool xclip x11-utils desktop-file-utils appstream librsvg2-bin "${package_packages[@]}")
+# packaging; and what checks the package: lintian, hardening-check, git to clone the repository
+# for the reproducibility test and diffoscope to tell what differs.
+test_packages=(xvfb xauth xdotool xclip x11-utils desktop-file-utils appstream librsvg2-bin "${package_packages[@]}"
+    lintian devscripts git diffoscope-minimal)
 
 # Configures and builds into the given directory (build/ unless told), with any further CMake
 # options given; warnings as errors where CI runs it.

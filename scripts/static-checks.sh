@@ -1,11 +1,16 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Rocket Launcher developers
+#
+# SPDX-License-Identifier: MIT
+
 # Static checks of the program's own code: clang-tidy with the checks chosen in .clang-tidy, and
-# cppcheck. Either one's finding fails it.
+# cppcheck; and of the repository's licensing, with reuse. Any one's finding fails it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
 
-require_packages "${build_packages[@]}" clang-tidy-14 cppcheck
+require_packages "${build_packages[@]}" clang-tidy-14 cppcheck reuse
 # The compile commands of the normal build, whose generated sources clang-tidy needs as well.
 build_program build -DCMAKE_EXPORT_COMPILE_COMMANDS=ON
 own_code='(runtime_host|launcher_window|tests|assets/draw)/'
@@ -25,4 +30,7 @@ cppcheck --enable=warning,style,performance,portability --std=c++20 --library=qt
     -I runtime_host -I launcher_window -I tests -I tests/end_to_end \
     -DROCKET_LAUNCHER='"rocket-launcher"' -DASSETS_DIR='"assets"' -DPROGRAM_VERSION='"1.00"' \
     runtime_host launcher_window tests assets/draw
+echo "reuse lint"
+# Every file says who holds its copyright and under which licence.
+reuse lint --quiet || reuse lint >&2
 echo "static checks clean"

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Rocket Launcher developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds everything with AddressSanitizer and UndefinedBehaviorSanitizer into build-sanitize/ and
 # runs the whole test suite there: any memory fault, undefined behaviour or leak fails it.
 set -euo pipefail

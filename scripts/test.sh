@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Rocket Launcher developers
+#
+# SPDX-License-Identifier: MIT
+
 # Builds the program and runs the whole test suite: widget tests on Qt's offscreen platform and
 # end-to-end tests on an X server of their own.
 set -euo pipefail

@@ -1,8 +1,14 @@
+// SPDX-FileCopyrightText: 2026 Rocket Launcher developers
+//
+// SPDX-License-Identifier: MIT
+
 // Draws the program's pictures into the directory given as the one argument:
 //   rocket.png, rocket@2x.png        the firework rocket with its passenger, on white
 //   window-icon.ico                  the window symbol: 32x32 16 colours, 16x16 16 colours,
 //                                    32x32 2 colours
 //   window-icon-16.png, -32.png      the 16-colour symbols with transparency, for icon themes
+//   window-icon-48.png, -64.png,     the same, larger, for menus and software centres: the 16
+//   window-icon-128.png              pixel symbol at 3 times, the 32 pixel one at 2 and 4 times
 //   window-icon.svg                  the 32x32 16-colour symbol, scalable, for icon themes
 
 #include <QByteArray>
@@ -471,6 +477,12 @@ QImage toArgbImage(const IndexedBitmap& bitmap)
     return image;
 }
 
+// Each pixel as a square of factor x factor pixels: pixel art stays sharp at whole factors only.
+QImage magnified(const QImage& image, int factor)
+{
+    return image.scaled(image.size() * factor, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+}
+
 // ---------------------------------------------------------------------------------------------
 // ICO bytes. Each image is a headerless BMP: BITMAPINFOHEADER with the height doubled to cover
 // both bitmaps, the palette, the XOR (colour) bitmap, then the 1 bpp AND mask; rows bottom-up,
@@ -605,6 +617,9 @@ void drawAssets(const QDir& directory)
     writeFile(directory.filePath("window-icon.ico"), icoFile(icons));
     savePng(directory.filePath("window-icon-32.png"), toArgbImage(icons[0]));
     savePng(directory.filePath("window-icon-16.png"), toArgbImage(icons[1]));
+    savePng(directory.filePath("window-icon-48.png"), magnified(toArgbImage(icons[1]), 3));
+    savePng(directory.filePath("window-icon-64.png"), magnified(toArgbImage(icons[0]), 2));
+    savePng(directory.filePath("window-icon-128.png"), magnified(toArgbImage(icons[0]), 4));
     writeFile(directory.filePath("window-icon.svg"), svgFile(icons[0]));
 }
 

@@ -1,14 +1,20 @@
+// SPDX-FileCopyrightText: 2026 Rocket Launcher developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "x_session.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QXmlStreamReader>
 
 #include <map>
+#include <thread>
 
 #include <unistd.h>
 
@@ -18,17 +24,28 @@ namespace {
 
 const QString programId = PROGRAM_ID;
 
+// The sizes the icon theme gets the symbol at, as images.
+constexpr int iconSizes[] = {16, 32, 48, 64, 128};
+
+QString iconPath(int size)
+{
+    return QString("share/icons/hicolor/%1x%1/apps/%2.png").arg(size).arg(programId);
+}
+
 // Everything an installation holds, under its prefix.
 QStringList installedFiles()
 {
     QStringList files{
-        "bin/rocket-launcher",
+        "games/rocket-launcher",
         "share/applications/" + programId + ".desktop",
-        "share/icons/hicolor/16x16/apps/" + programId + ".png",
-        "share/icons/hicolor/32x32/apps/" + programId + ".png",
+        "share/doc/rocket-launcher/changelog.gz",
+        "share/doc/rocket-launcher/copyright",
         "share/icons/hicolor/scalable/apps/" + programId + ".svg",
+        "share/man/man6/rocket-launcher.6.gz",
         "share/metainfo/" + programId + ".metainfo.xml",
     };
+    for (const int size : iconSizes)
+        files << iconPath(size);
     files.sort();
     return files;
 }
@@ -56,6 +73,22 @@ Finished run(const QString& program, const QStringList& arguments,
         return {.output = program + " did not finish"};
     }
     return {.exitCode = process.exitCode(), .output = QString::fromUtf8(process.readAll())};
+}
+
+// apt-get, waiting for the package manager's lock where another apt holds it. apt waits for
+// dpkg's lock itself, given a time; the lock of its download directory it only tries, hence the
+// tries here.
+Finished apt(const QStringList& arguments)
+{
+    Finished finished;
+    for (int attempt = 0; attempt < 20; ++attempt) {
+        finished = run("apt-get", QStringList{"-o", "DPkg::Lock::Timeout=120"} + arguments,
+                       {"DEBIAN_FRONTEND=noninteractive", "LC_ALL=C.UTF-8"});
+        if (!finished.output.contains("Could not get lock"))
+            break;
+        std::this_thread::sleep_for(5s);
+    }
+    return finished;
 }
 
 QStringList filesUnder(const QString& root)
@@ -98,6 +131,25 @@ QString newestRelease(const QString& metainfoPath)
     return {};
 }
 
+// hardening-check's findings by name ("Stack protected" -> "yes"), and under "unprotected" the
+// functions it found called without their checked versions.
+std::map<QString, QStringList> hardeningOf(const QString& program)
+{
+    std::map<QString, QStringList> findings;
+    for (const QString& line : run("hardening-check", {"--verbose", program}).output.split('\n'))
+        if (line.startsWith(' ') || line.startsWith('\t'))
+            findings[line.section(": ", 0, 0).trimmed()] << line.section(": ", 1);
+    return findings;
+}
+
+// What the README and the manual page say of how long a flight takes, and of options: the text
+// with its line breaks and roff's font changes taken out.
+QString plainText(QString text)
+{
+    text.remove(QRegularExpression(R"(^\.[A-Z]+ ?|\*\*)", QRegularExpression::MultilineOption));
+    return text.replace(QRegularExpression(R"(\s+)"), " ");
+}
+
 QImage pixelsOf(const QString& path)
 {
     return QImage(path).convertToFormat(QImage::Format_ARGB32);
@@ -132,12 +184,15 @@ void InstallationTest::installsForTheDesktop()
     QCOMPARE(filesUnder(usr), installedFiles());
     const auto installed = [&](const QString& file) { return usr + '/' + file; };
 
-    // Each icon as drawn: the two images at their sizes, and the scalable one, drawn at the
-    // size of the larger image and at four times it, the same symbol with the same sharp pixels.
+    // Each icon as drawn, the same sharp pixels at every size: the images at 16 and 32 pixels,
+    // the larger images each of them magnified by a whole factor (48 the 16-pixel symbol, the
+    // others the 32-pixel one), and the scalable one drawn at 32 pixels and at four times that.
+    const QImage smallSymbol = pixelsOf(ASSETS_DIR "/window-icon-16.png");
     const QImage symbol = pixelsOf(ASSETS_DIR "/window-icon-32.png");
-    QCOMPARE(pixelsOf(installed("share/icons/hicolor/16x16/apps/" + programId + ".png")),
-             pixelsOf(ASSETS_DIR "/window-icon-16.png"));
-    QCOMPARE(pixelsOf(installed("share/icons/hicolor/32x32/apps/" + programId + ".png")), symbol);
+    for (const int size : iconSizes) {
+        const QImage& drawnFrom = size % 32 == 0 ? symbol : smallSymbol;
+        QCOMPARE(pixelsOf(installed(iconPath(size))), drawnFrom.scaled(size, size));
+    }
     for (const int size : {32, 128}) {
         const QString drawn = staging.filePath(QString("scalable-%1.png").arg(size));
         const Finished render = run(
@@ -163,11 +218,24 @@ void InstallationTest::installsForTheDesktop()
     QCOMPARE(newestRelease(metainfoPath), "1.00");
     const std::map<QString, QString> entry = desktopEntry(entryPath);
     QCOMPARE(entry.at("Icon"), programId);
-    QVERIFY(QFileInfo(installed("bin/" + entry.at("Exec"))).isExecutable());
+    // Exec names the program as found on the PATH, which has /usr/games on Debian.
+    QVERIFY(QFileInfo(installed("games/" + entry.at("Exec"))).isExecutable());
 
-    RunningProgram program(installed("bin/rocket-launcher"));
+    RunningProgram program(installed("games/rocket-launcher"));
     QVERIFY(program.hasWindow());
     QCOMPARE(windowClass(program), entry.at("StartupWMClass"));
+
+    // The manual page and the README tell how long a flight lasts, steps running back to back.
+    const Finished manual =
+        run("gzip", {"--decompress", "--stdout", installed("share/man/man6/rocket-launcher.6.gz")});
+    QVERIFY2(manual.exitCode == 0, qPrintable(manual.output));
+    QFile readme(SOURCE_DIR "/README.md");
+    QVERIFY(readme.open(QIODevice::ReadOnly));
+    const QString flightLength = "a speed such as 0.01 gives a flight that lasts about a second";
+    QVERIFY(plainText(QString::fromUtf8(readme.readAll())).contains(flightLength));
+    const QString manualText = plainText(manual.output);
+    QVERIFY2(manualText.contains(flightLength), qPrintable(manualText));
+    QVERIFY2(manualText.contains("rocket-launcher reads no options"), qPrintable(manualText));
 }
 
 void InstallationTest::debianPackageInstallsAndRuns()
@@ -190,12 +258,27 @@ void InstallationTest::debianPackageInstallsAndRuns()
     const QStringList debs = QDir(packages.path()).entryList({"*.deb"}, QDir::Files);
     QCOMPARE(debs.size(), 1);
     const QString deb = packages.filePath(debs.front());
+    const QStringList ddebs = QDir(packages.path()).entryList({"*.ddeb"}, QDir::Files);
+    QCOMPARE(ddebs, QStringList{"rocket-launcher-dbgsym_1.00_amd64.ddeb"});
+    const QString debugPackage = packages.filePath(ddebs.front());
+
+    // lintian finds nothing to report but one note on the debug package: that it cannot tell
+    // without the source package whether the package's documentation link, to rocket-launcher,
+    // which it depends on, points to another source's package.
+    const Finished lint = run("lintian", {"--pedantic", "--display-info", deb, debugPackage});
+    QVERIFY2(lint.exitCode == 0, qPrintable(lint.output));
+    const QStringList tags = lint.output.split('\n').filter(QRegularExpression("^[A-Z]: "));
+    QCOMPARE(tags,
+             QStringList{"I: rocket-launcher-dbgsym: "
+                         "cannot-check-whether-usr-share-doc-symlink-points-to-foreign-package"});
 
     const auto field = [&](const QString& name) {
         return run("dpkg-deb", {"--field", deb, name}).output.trimmed();
     };
     QCOMPARE(field("Package"), "rocket-launcher");
     QCOMPARE(field("Version"), "1.00");
+    QCOMPARE(field("Section"), "games");
+    QCOMPARE(field("Recommends"), "qt6-wayland"); // Qt's platform plugin for Wayland desktops
     const QString depends = field("Depends");
     for (const char* library :
          {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6"})
@@ -209,23 +292,56 @@ void InstallationTest::debianPackageInstallsAndRuns()
     packaged.sort();
     QCOMPARE(packaged, installedFiles());
 
+    // The packaged program: hardened as Debian's own, with no RUNPATH and no .comment, its debug
+    // symbols in the debug package under its Build ID.
+    const QTemporaryDir unpacked;
+    QVERIFY(unpacked.isValid());
+    QCOMPARE(run("dpkg-deb", {"--extract", deb, unpacked.path()}).exitCode, 0);
+    const QString program = unpacked.filePath("usr/games/rocket-launcher");
+    std::map<QString, QStringList> hardening = hardeningOf(program);
+    for (const char* finding : {"Position Independent Executable", "Stack protected",
+                                "Read-only relocations", "Immediate binding"})
+        QVERIFY2(hardening[finding] == QStringList{"yes"}, finding);
+    // Stack clash protection shows only in a function with a large stack frame, and the program
+    // has none: hardening-check can tell only that it is not missing.
+    QVERIFY(!hardening["Stack clash protection"].join("").startsWith("no"));
+    // The copies libstdc++ and Qt make inline call the compiler's memcpy and memmove, which
+    // _FORTIFY_SOURCE leaves unchecked; any other call of a function it checks must be checked.
+    if (hardening["Fortify Source functions"] != QStringList{"yes"}) {
+        QCOMPARE(hardening["Fortify Source functions"],
+                 QStringList{"no, only unprotected functions found!"});
+        QVERIFY(!hardening["unprotected"].isEmpty());
+        for (const QString& function : hardening["unprotected"])
+            QVERIFY2(function == "memcpy" || function == "memmove", qPrintable(function));
+    }
+    // Control flow protection: the program is built with it, but the linker can mark it so
+    // only if every object linked is, and Debian 12's C start files (Scrt1.o, crti.o) are not.
+
+    const QString dynamicSection = run("readelf", {"--dynamic", program}).output;
+    QVERIFY2(!dynamicSection.contains("RUNPATH") && !dynamicSection.contains("RPATH"),
+             qPrintable(dynamicSection));
+    QVERIFY(!run("readelf", {"--section-headers", program}).output.contains(".comment"));
+    const QString buildId = run("readelf", {"--notes", program})
+                                .output.section("Build ID: ", 1)
+                                .section('\n', 0, 0)
+                                .trimmed();
+    QCOMPARE(buildId.size(), 40);
+    QVERIFY(run("dpkg-deb", {"--contents", debugPackage})
+                .output.contains("./usr/lib/debug/.build-id/" + buildId.left(2) + '/' +
+                                 buildId.mid(2) + ".debug"));
+
     // Removed again however the test ends, so that it leaves the machine as it found it.
     struct Removal
     {
-        ~Removal()
-        {
-            run("apt-get", {"remove", "--yes", "rocket-launcher"},
-                {"DEBIAN_FRONTEND=noninteractive"});
-        }
+        ~Removal() { apt({"remove", "--yes", "rocket-launcher"}); }
     } removal;
-    const Finished install =
-        run("apt-get", {"install", "--yes", deb}, {"DEBIAN_FRONTEND=noninteractive"});
+    const Finished install = apt({"install", "--yes", deb});
     QVERIFY2(install.exitCode == 0, qPrintable(install.output));
     QCOMPARE(run("dpkg-query", {"--show", "--showformat=${Version}", "rocket-launcher"}).output,
              "1.00");
 
-    RunningProgram program("/usr/bin/rocket-launcher");
-    QVERIFY(program.hasWindow());
+    RunningProgram installed("/usr/games/rocket-launcher");
+    QVERIFY(installed.hasWindow());
 }
 
 QTEST_MAIN(InstallationTest)

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Rocket Launcher developers
+//
+// SPDX-License-Identifier: MIT
+
 // Feeds arbitrary text to the speed-text conversion and checks it against a reference parse: a
 // text it accepts must give the very double that strtod in the C locale gives for the same text,
 // with the locale's separator read as a point, and that double must be finite; a plain decimal

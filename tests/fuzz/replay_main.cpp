@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Rocket Launcher developers
+//
+// SPDX-License-Identifier: MIT
+
 // Runs the fuzz target over the files of a corpus, without the fuzzer: the corpus becomes a
 // regression test in every build, the compiler's own included.
 

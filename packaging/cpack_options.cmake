@@ -1,0 +1,10 @@
+# SPDX-FileCopyrightText: 2026 Rocket Launcher developers
+#
+# SPDX-License-Identifier: MIT
+
+# Read by cpack as it packages. CPack stamps every file and member of the archives it writes with
+# SOURCE_DATE_EPOCH where that is set, and with the files' own times where not: it is set here to
+# the build's, unless the one who packages sets it.
+if(NOT DEFINED ENV{SOURCE_DATE_EPOCH} AND CPACK_SOURCE_DATE_EPOCH)
+    set(ENV{SOURCE_DATE_EPOCH} ${CPACK_SOURCE_DATE_EPOCH})
+endif()

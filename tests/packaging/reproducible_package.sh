@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Rocket Launcher developers
+#
+# SPDX-License-Identifier: MIT
+
+# Builds the Debian packages twice, from two clones of the repository at two paths, one after the
+# other, and compares them byte for byte: the same commit must give the same packages wherever and
+# whenever it is built. Where they differ, diffoscope tells how. It builds the last commit, as a
+# clone does; uncommitted changes are not in it.
+set -euo pipefail
+source=$1
+if ! git -C "$source" rev-parse --git-dir >/dev/null 2>&1; then
+    echo "$source is no git repository, so there is no commit to clone"
+    exit 77
+fi
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+# The builds take the time stamp from the last commit, as a builder who sets none gets it.
+unset SOURCE_DATE_EPOCH
+
+build_packages() {
+    local tree=$work/$1
+    git clone --quiet "$source" "$tree"
+    # Only the program and what is installed with it: no tests, no benchmarks.
+    cmake -S "$tree" -B "$tree/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+        -DBUILD_TESTING=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
+    cmake --build "$tree/build" --target rocket-launcher >/dev/null
+    (cd "$tree/build" && cpack -G DEB >/dev/null)
+}
+
+started=$SECONDS
+build_packages one
+build_packages another/tree/at/a/longer/path
+echo "built twice in $((SECONDS - started)) s"
+
+status=0
+for package in $(cd "$work/one/build" && ls ./*.deb ./*.ddeb); do
+    package=${package#./}
+    first=$work/one/build/$package
+    second=$work/another/tree/at/a/longer/path/build/$package
+    if cmp --silent "$first" "$second"; then
+        echo "identical: $(cd "$work/one/build" && sha256sum "$package")"
+    else
+        echo "differs: $package"
+        diffoscope --text - "$first" "$second" | head -n 200 || true
+        status=1
+    fi
+done
+exit $status
