@@ -21,6 +21,8 @@ constexpr double farthestPosition = 1.0e8;
 void Label::setCaption(const QString& caption)
 {
     widget->setText(caption);
+    if (described)
+        described->setAccessibleDescription(caption);
 }
 
 QString TextBox::text() const
@@ -45,7 +47,8 @@ void TextBox::setFocus()
 
 void TextBox::onChange(Procedure procedure)
 {
-    QObject::connect(widget, &QLineEdit::textChanged, widget, host->bind(std::move(procedure)));
+    QObject::connect(widget, &QLineEdit::textChanged, widget,
+                     host->bind(*widget, std::move(procedure)));
 }
 
 void CommandButton::setEnabled(bool enabled)
@@ -55,7 +58,8 @@ void CommandButton::setEnabled(bool enabled)
 
 void CommandButton::onClick(Procedure procedure)
 {
-    QObject::connect(widget, &QPushButton::clicked, widget, host->bind(std::move(procedure)));
+    QObject::connect(widget, &QPushButton::clicked, widget,
+                     host->bind(*widget, std::move(procedure)));
 }
 
 float Image::top() const

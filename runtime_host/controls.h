@@ -9,6 +9,7 @@ class PictureBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QWidget;
 
 using Procedure = std::function<void()>;
 
@@ -22,9 +23,10 @@ public:
 
 private:
     friend class Host;
-    explicit Label(QLabel& widget) : widget(&widget) {}
+    Label(QLabel& widget, QWidget* described) : widget(&widget), described(described) {}
 
     QLabel* widget;
+    QWidget* described; // the control whose description is this label's caption, if any
 };
 
 class TextBox
