@@ -28,9 +28,11 @@ build_packages=(cmake ninja-build g++ qt6-base-dev pkg-config libxcb1-dev fonts-
 package_packages=(dpkg-dev file)
 
 # What the tests take besides: an X server of their own, the tools that drive and read it and a
-# clipboard, the desktop's own validators and an SVG renderer for the installed files, and the
-# packaging.
-test_packages=(xvfb xauth xdotool xclip x11-utils desktop-file-utils appstream librsvg2-bin "${package_packages[@]}")
+# clipboard, the desktop's own validators and an SVG renderer for the installed files, the
+# packaging, and a session bus, the accessibility bus and registry, pyatspi and a window manager
+# to read the window as a screen reader does.
+test_packages=(xvfb xauth xdotool xclip x11-utils desktop-file-utils appstream librsvg2-bin "${package_packages[@]}"
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi openbox)
 
 # Configures and builds into the given directory (build/ unless told), with any further CMake
 # options given; warnings as errors where CI runs it.
