@@ -53,7 +53,8 @@ FormAccessible::FormAccessible(QWidget* window) : QAccessibleWidget(window, QAcc
 FormAccessible::~FormAccessible()
 {
     for (const QAccessible::Id id : notificationIds)
-        QAccessible::deleteAccessibleInterface(id);
+        if (QAccessible::accessibleInterface(id)) // Qt 6.4 does not check it
+            QAccessible::deleteAccessibleInterface(id);
 }
 
 int FormAccessible::childCount() const
