@@ -156,12 +156,12 @@ Host::Host(const FormDefinition& form) : form(form), formWindow(std::make_unique
         new CancelKey(controlOfKind<QPushButton>(form.cancelButton));
 
     for (const ControlRelation& relation : form.relations) {
-        auto& label = controlOfKind<QLabel>(relation.from);
-        QWidget& control = this->control(relation.to);
+        auto& from = controlOfKind<QLabel>(relation.from);
+        QWidget& to = control(relation.to);
         if (relation.relation == Relation::labels)
-            label.setBuddy(&control); // what Qt reports as the label of the control
+            from.setBuddy(&to); // what Qt reports as the label of the control
         else
-            control.setAccessibleDescription(label.text());
+            to.setAccessibleDescription(from.text());
     }
 }
 
@@ -300,11 +300,11 @@ void Host::announce(std::string_view message) const
     // Without a screen reader listening there is nothing to do, and no interface is created.
     if (message.empty() || !QAccessible::isActive())
         return;
-    auto* window =
+    auto* accessible =
         dynamic_cast<FormAccessible*>(QAccessible::queryAccessibleInterface(formWindow.get()));
-    if (window)
-        window->announce(QCoreApplication::translate(std::string(form.name).c_str(),
-                                                     std::string(message).c_str()));
+    if (accessible)
+        accessible->announce(QCoreApplication::translate(std::string(form.name).c_str(),
+                                                         std::string(message).c_str()));
 }
 
 void Host::setFailureReporter(FailureReporter reporter)
