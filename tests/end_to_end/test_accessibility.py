@@ -255,6 +255,14 @@ def main():
             text = speed_box.queryText()
             check(text.getNSelections() == 1 and text.getSelection(0) == (0, 3),
                   "after the alert the speed box's text is selected, so that typing replaces it")
+
+        print("\n== Quit, pressed through its action as a screen reader does")
+        action = quit_button.queryAction()
+        action.doAction([action.getName(i) for i in range(action.nActions)].index("Press"))
+        try:
+            check(program.wait(timeout=20) == 0, "Quit ends the program")
+        except subprocess.TimeoutExpired:
+            check(False, "Quit ends the program")
     finally:
         if program:
             program.kill()
