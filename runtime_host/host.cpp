@@ -234,8 +234,10 @@ std::function<void()> Host::bind(const QWidget& control, Procedure procedure)
     for (const Announcement& announcement : form.announcements) {
         if (toQString(announcement.control) != control.objectName())
             continue;
-        (announcement.when == RunMoment::startsToRunLong ? binding.announcedAsItStarts
-                                                : binding.announcedAsItEnds) = announcement.text;
+        if (announcement.when == RunMoment::startsToRunLong)
+            binding.announcedAsItRunsLong = announcement.text;
+        else
+            binding.announcedAsItEnds = announcement.text;
     }
     return [this, &binding] { run(binding); };
 }
@@ -247,7 +249,7 @@ void Host::run(Binding& binding)
 
     // Only the outermost run is announced: a nested one changes nothing a listener would miss.
     const bool outermost = binding.runsUnderWay == 0;
-    if (outermost && !binding.announcedAsItStarts.empty())
+    if (outermost && !binding.announcedAsItRunsLong.empty())
         startingToRunLong = &binding;
     ++procedureDepth;
     ++binding.runsUnderWay;
@@ -279,7 +281,7 @@ void Host::run(Binding& binding)
 void Host::pumpEvents()
 {
     if (startingToRunLong)
-        announce(std::exchange(startingToRunLong, nullptr)->announcedAsItStarts);
+        announce(std::exchange(startingToRunLong, nullptr)->announcedAsItRunsLong);
     QCoreApplication::processEvents();
     // Qt's own quit does not stop a loop that calls processEvents(): the end is ours to enforce.
     if (ended || failureToReport)

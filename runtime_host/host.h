@@ -60,7 +60,7 @@ private:
     struct Binding
     {
         Procedure procedure;
-        std::string_view announcedAsItStarts = {};
+        std::string_view announcedAsItRunsLong = {};
         std::string_view announcedAsItEnds = {};
         int runsUnderWay = 0;
     };
