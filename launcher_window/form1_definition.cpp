@@ -4,6 +4,8 @@
 
 #include "form1_definition.h"
 
+#include <QtGlobal>
+
 #include <array>
 
 namespace {
@@ -28,6 +30,22 @@ constexpr std::array<std::string_view, 7> stacking{
     "lblPrompt", "imgRocket", "Label1", "txtSpeed", "cmdStart", "cmdLaunch", "cmdQuit",
 };
 
+// For a screen reader: "Speed" names the speed box, and the heading tells what to type into it.
+constexpr std::array relations{
+    ControlRelation{"Label1", Relation::labels, "txtSpeed"},
+    ControlRelation{"lblPrompt", Relation::describes, "txtSpeed"},
+};
+
+// What a screen reader hears of the flight, which no control's text tells.
+// clang-format off
+constexpr std::array announcements{
+    //           control      when                         text
+    Announcement{"cmdLaunch", RunMoment::startsToRunLong,  QT_TRANSLATE_NOOP("Form1", "The rocket is flying")},
+    Announcement{"cmdLaunch", RunMoment::ends,             QT_TRANSLATE_NOOP("Form1", "The rocket is out of sight")},
+    Announcement{"cmdStart",  RunMoment::ends,             QT_TRANSLATE_NOOP("Form1", "The rocket is on the launch pad")},
+};
+// clang-format on
+
 constexpr FormDefinition form1{
     .name = "Form1",
     .caption = "Form1",
@@ -37,6 +55,8 @@ constexpr FormDefinition form1{
     .controls = controls,
     .stacking = stacking,
     .cancelButton = "cmdStart",
+    .relations = relations,
+    .announcements = announcements,
 };
 
 } // namespace

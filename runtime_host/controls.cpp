@@ -25,6 +25,8 @@ constexpr double farthestPosition = 1.0e8;
 void Label::setCaption(const QString& caption)
 {
     widget->setText(caption);
+    if (described)
+        described->setAccessibleDescription(caption);
 }
 
 QString TextBox::text() const
@@ -49,7 +51,8 @@ void TextBox::setFocus()
 
 void TextBox::onChange(Procedure procedure)
 {
-    QObject::connect(widget, &QLineEdit::textChanged, widget, host->bind(std::move(procedure)));
+    QObject::connect(widget, &QLineEdit::textChanged, widget,
+                     host->bind(*widget, std::move(procedure)));
 }
 
 void CommandButton::setEnabled(bool enabled)
@@ -59,7 +62,8 @@ void CommandButton::setEnabled(bool enabled)
 
 void CommandButton::onClick(Procedure procedure)
 {
-    QObject::connect(widget, &QPushButton::clicked, widget, host->bind(std::move(procedure)));
+    QObject::connect(widget, &QPushButton::clicked, widget,
+                     host->bind(*widget, std::move(procedure)));
 }
 
 float Image::top() const

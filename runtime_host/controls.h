@@ -13,6 +13,7 @@ class PictureBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QWidget;
 
 using Procedure = std::function<void()>;
 
@@ -26,9 +27,10 @@ public:
 
 private:
     friend class Host;
-    explicit Label(QLabel& widget) : widget(&widget) {}
+    Label(QLabel& widget, QWidget* described) : widget(&widget), described(described) {}
 
     QLabel* widget;
+    QWidget* described; // the control whose description is this label's caption, if any
 };
 
 class TextBox

@@ -41,6 +41,30 @@ struct ControlDefinition
     std::string_view accessibleName = {};
 };
 
+// How a screen reader ties two controls together: a label names a control, or describes it with
+// its current caption.
+enum class Relation { labels, describes };
+
+struct ControlRelation
+{
+    std::string_view from;
+    Relation relation;
+    std::string_view to;
+};
+
+// What a screen reader hears of the procedure bound to a control's event, beyond what the controls
+// themselves tell: as it starts to run long (its first pump of events, once its first step is
+// done), or as it ends. A run nested inside one under way, or one ended by a failure, says
+// nothing. The text goes through the translation context of the form's name.
+enum class RunMoment { startsToRunLong, ends };
+
+struct Announcement
+{
+    std::string_view control;
+    RunMoment when;
+    std::string_view text;
+};
+
 struct FormDefinition
 {
     std::string_view name;
@@ -51,4 +75,6 @@ struct FormDefinition
     std::span<const ControlDefinition> controls;
     std::span<const std::string_view> stacking; // control names, bottom first
     std::string_view cancelButton;              // Esc clicks it wherever the focus is
+    std::span<const ControlRelation> relations = {};
+    std::span<const Announcement> announcements = {};
 };

@@ -6,9 +6,11 @@
 
 #include "caption_label.h"
 #include "failure.h"
+#include "form_accessibility.h"
 #include "picture_box.h"
 #include "twips.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QIcon>
@@ -16,7 +18,6 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QShortcut>
 
 #include <algorithm>
 #include <limits>
@@ -54,6 +55,37 @@ private:
 };
 
 namespace {
+
+QAccessibleInterface* accessibleFormWindow(const QString&, QObject* object)
+{
+    auto* window = dynamic_cast<FormWindow*>(object);
+    return window ? new FormAccessible(window) : nullptr;
+}
+
+// Makes a button a cancel button: Esc clicks it wherever the focus is in its window. The key is
+// the button's own shortcut, so that screen readers find it as the key binding of its press;
+// the click comes at once, where a button's shortcut would first take the focus and animate.
+class CancelKey : public QObject
+{
+public:
+    explicit CancelKey(QPushButton& button) : QObject(&button), button(button)
+    {
+        button.setShortcut(QKeySequence(Qt::Key_Escape));
+        button.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched != &button || event->type() != QEvent::Shortcut)
+            return false;
+        button.click();
+        return true;
+    }
+
+private:
+    QPushButton& button;
+};
 
 QWidget& createControl(const ControlDefinition& definition, QWidget& window)
 {
@@ -103,8 +135,9 @@ std::vector<const ControlDefinition*> inTabOrder(std::span<const ControlDefiniti
 
 } // namespace
 
-Host::Host(const FormDefinition& form) : formWindow(std::make_unique<FormWindow>(*this))
+Host::Host(const FormDefinition& form) : form(form), formWindow(std::make_unique<FormWindow>(*this))
 {
+    QAccessible::installFactory(accessibleFormWindow); // once: it is not installed twice
     formWindow->setObjectName(toQString(form.name));
     formWindow->setWindowTitle(toQString(form.caption));
     formWindow->setWindowIcon(QIcon(toQString(form.icon)));
@@ -122,11 +155,17 @@ Host::Host(const FormDefinition& form) : formWindow(std::make_unique<FormWindow>
         tabOrder.push_back(&next);
     }
 
-    if (!form.cancelButton.empty()) {
-        // A plain window has no cancel button of its own; this shortcut fires wherever the focus is.
-        auto* cancel = new QShortcut(QKeySequence(Qt::Key_Escape), formWindow.get());
-        QObject::connect(cancel, &QShortcut::activated, &controlOfKind<QPushButton>(form.cancelButton),
-                         &QPushButton::click);
+    // A plain window has no cancel button of its own.
+    if (!form.cancelButton.empty())
+        new CancelKey(controlOfKind<QPushButton>(form.cancelButton));
+
+    for (const ControlRelation& relation : form.relations) {
+        auto& from = controlOfKind<QLabel>(relation.from);
+        QWidget& to = control(relation.to);
+        if (relation.relation == Relation::labels)
+            from.setBuddy(&to); // what Qt reports as the label of the control
+        else
+            to.setAccessibleDescription(from.text());
     }
 }
 
@@ -151,7 +190,16 @@ Widget& Host::controlOfKind(std::string_view name) const
 
 Label Host::label(std::string_view name) const
 {
-    return Label(controlOfKind<QLabel>(name));
+    return Label(controlOfKind<QLabel>(name), describedBy(name));
+}
+
+QWidget* Host::describedBy(std::string_view label) const
+{
+    const auto describes = [label](const ControlRelation& relation) {
+        return relation.from == label && relation.relation == Relation::describes;
+    };
+    const auto found = std::ranges::find_if(form.relations, describes);
+    return found == form.relations.end() ? nullptr : &control(found->to);
 }
 
 TextBox Host::textBox(std::string_view name)
@@ -184,9 +232,17 @@ void Host::show()
         (*first)->setFocus(Qt::TabFocusReason);
 }
 
-std::function<void()> Host::bind(Procedure procedure)
+std::function<void()> Host::bind(const QWidget& control, Procedure procedure)
 {
     Binding& binding = bindings.emplace_back(Binding{.procedure = std::move(procedure)});
+    for (const Announcement& announcement : form.announcements) {
+        if (toQString(announcement.control) != control.objectName())
+            continue;
+        if (announcement.when == RunMoment::startsToRunLong)
+            binding.announcedAsItRunsLong = announcement.text;
+        else
+            binding.announcedAsItEnds = announcement.text;
+    }
     return [this, &binding] { run(binding); };
 }
 
@@ -195,16 +251,26 @@ void Host::run(Binding& binding)
     if (ended || failureToReport || binding.runsUnderWay == maxNestedRuns)
         return;
 
+    // Only the outermost run is announced: a nested one changes nothing a listener would miss.
+    const bool outermost = binding.runsUnderWay == 0;
+    if (outermost && !binding.announcedAsItRunsLong.empty())
+        startingToRunLong = &binding;
     ++procedureDepth;
     ++binding.runsUnderWay;
+    bool ranToItsEnd = false;
     try {
         binding.procedure();
+        ranToItsEnd = true;
     } catch (const Unwinding&) {
     } catch (const std::exception& failure) {
         failureToReport = QString::fromUtf8(failure.what());
     }
     --binding.runsUnderWay;
     --procedureDepth;
+    if (startingToRunLong == &binding)
+        startingToRunLong = nullptr;
+    if (outermost && ranToItsEnd && !ended && !failureToReport)
+        announce(binding.announcedAsItEnds);
 
     // Report once every procedure under way has stopped, so that no modal message opens inside
     // a procedure's event pump.
@@ -218,6 +284,8 @@ void Host::run(Binding& binding)
 
 void Host::pumpEvents()
 {
+    if (startingToRunLong)
+        announce(std::exchange(startingToRunLong, nullptr)->announcedAsItRunsLong);
     QCoreApplication::processEvents();
     // Qt's own quit does not stop a loop that calls processEvents(): the end is ours to enforce.
     if (ended || failureToReport)
@@ -231,6 +299,18 @@ void Host::end()
     ended = true;
     formWindow->hide();
     QCoreApplication::exit(0);
+}
+
+void Host::announce(std::string_view message) const
+{
+    // Without a screen reader listening there is nothing to do, and no interface is created.
+    if (message.empty() || !QAccessible::isActive())
+        return;
+    auto* accessible =
+        dynamic_cast<FormAccessible*>(QAccessible::queryAccessibleInterface(formWindow.get()));
+    if (accessible)
+        accessible->announce(QCoreApplication::translate(std::string(form.name).c_str(),
+                                                         std::string(message).c_str()));
 }
 
 void Host::setFailureReporter(FailureReporter reporter)

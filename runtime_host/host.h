@@ -56,26 +56,33 @@ public:
 
     QWidget& window() const;
 
-    // The call that runs the procedure for an event, as the host runs every procedure.
-    std::function<void()> bind(Procedure procedure);
+    // The call that runs the procedure for an event of the control, as the host runs every
+    // procedure, with the announcements the definition gives for it.
+    std::function<void()> bind(const QWidget& control, Procedure procedure);
 
 private:
     struct Binding
     {
         Procedure procedure;
+        std::string_view announcedAsItRunsLong = {};
+        std::string_view announcedAsItEnds = {};
         int runsUnderWay = 0;
     };
 
     void run(Binding& binding);
     void reportFailure(const QString& message) const;
+    void announce(std::string_view message) const;
+    QWidget* describedBy(std::string_view label) const;
     QWidget& control(std::string_view name) const;
     template <typename Widget> Widget& controlOfKind(std::string_view name) const;
 
+    const FormDefinition& form;
     std::unique_ptr<FormWindow> formWindow;
     std::vector<QWidget*> tabOrder; // labels among them, which never take the focus
     std::list<Binding> bindings; // a list: callers hold on to its elements
     FailureReporter failureReporter;
     int procedureDepth = 0;
     std::optional<QString> failureToReport; // set while the procedures under way unwind
+    const Binding* startingToRunLong = nullptr; // announced at the next pump of events
     bool ended = false;
 };

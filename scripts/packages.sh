@@ -33,10 +33,14 @@ package_packages=(dpkg-dev file)
 
 # What the tests take besides: an X server of their own, the tools that drive and read it and a
 # clipboard, the desktop's own validators and an SVG renderer for the installed files, and the
-# packaging; and what checks the package: lintian, hardening-check, git to clone the repository
-# for the reproducibility test and diffoscope to tell what differs.
+# packaging;
 test_packages=(xvfb xauth xdotool xclip x11-utils desktop-file-utils appstream librsvg2-bin "${package_packages[@]}"
-    lintian devscripts git diffoscope-minimal)
+    # what checks the package: lintian, hardening-check, git to clone the repository for the
+    # reproducibility test and diffoscope to tell what differs;
+    lintian devscripts git diffoscope-minimal
+    # a session bus, the accessibility bus and registry, pyatspi and a window manager, to read the
+    # window as a screen reader does.
+    dbus-daemon dbus-bin at-spi2-core python3-pyatspi openbox)
 
 # Configures and builds into the given directory (build/ unless told), with any further CMake
 # options given; warnings as errors where CI runs it.

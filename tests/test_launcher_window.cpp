@@ -34,6 +34,7 @@ private slots:
     void controlsAreAnnouncedByNameAndRole_data();
     void controlsAreAnnouncedByNameAndRole();
     void announcementsFollowTheWindowState();
+    void screenReadersFindTheFrameTheSpeedBoxsLabelAndPromptAndEsc();
     void keyboardAloneRunsTheProgramFromStartToEnd();
 
     void startOpensTheSpeedEntry();
@@ -213,6 +214,26 @@ void LauncherWindowTest::announcementsFollowTheWindowState()
     QVERIFY(!announced("txtSpeed")->state().invisible);
     QCOMPARE(announced("txtSpeed")->text(QAccessible::Value), "0");
     QVERIFY(!announced("cmdLaunch")->state().disabled);
+}
+
+void LauncherWindowTest::screenReadersFindTheFrameTheSpeedBoxsLabelAndPromptAndEsc()
+{
+    Launcher launcher;
+    const auto announced = [&](const char* name) {
+        return QAccessible::queryAccessibleInterface(launcher.control(name));
+    };
+    QCOMPARE(QAccessible::queryAccessibleInterface(&launcher.window())->role(), QAccessible::Window);
+
+    using Related = QPair<QAccessibleInterface*, QAccessible::Relation>;
+    const QList<Related> speedBoxLabel{{announced("Label1"), QAccessible::Label}};
+    QCOMPARE(announced("txtSpeed")->relations(QAccessible::Label), speedBoxLabel);
+    QCOMPARE(announced("txtSpeed")->text(QAccessible::Description), "Rocket Launcher (apparently)");
+    Launcher::click(launcher.cmdStart());
+    QCOMPARE(announced("txtSpeed")->text(QAccessible::Description), "Enter speed then press Launch");
+
+    QAccessibleActionInterface* start = announced("cmdStart")->actionInterface();
+    QCOMPARE(start->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
+             QStringList{QKeySequence(Qt::Key_Escape).toString()});
 }
 
 // Tab to move, Space to press the button in focus, Esc for Start: no mouse from the first window

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QAccessibleWidget>
+#include <QString>
+
+#include <vector>
+
+class QWidget;
+
+// A form's window as a screen reader sees it: a frame, where Qt makes a plain top-level widget a
+// filler, with children beyond its controls: notifications through which the host announces what
+// no control's own text or state tells. Qt 6.4 has no announcement of its own; a notification
+// that shows is what screen readers speak wherever the focus is. Each message has a notification
+// of its own, so that its one event is all a listener needs: whenever the listener reads the
+// name, it is the message that event announced.
+class FormAccessible : public QAccessibleWidget
+{
+public:
+    explicit FormAccessible(QWidget* window);
+    ~FormAccessible() override;
+    FormAccessible(const FormAccessible&) = delete;
+    FormAccessible& operator=(const FormAccessible&) = delete;
+
+    int childCount() const override;
+    QAccessibleInterface* child(int index) const override;
+    int indexOfChild(const QAccessibleInterface* child) const override;
+
+    void announce(const QString& message);
+
+private:
+    class Notification;
+    bool isLatest(const Notification& notification) const;
+
+    // Owned by QAccessible's registry, and known to it by id: at the program's end the registry
+    // may have deleted them first.
+    std::vector<Notification*> notifications;
+    std::vector<QAccessible::Id> notificationIds;
+    Notification* latest = nullptr;
+};
