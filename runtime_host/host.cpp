@@ -6,6 +6,7 @@
 #include "twips.h"
 
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
@@ -31,6 +32,11 @@ QString toQString(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+QString translated(std::string_view context, std::string_view text)
+{
+    return QCoreApplication::translate(std::string(context).c_str(), std::string(text).c_str());
+}
+
 } // namespace
 
 class FormWindow : public QWidget
@@ -51,7 +57,8 @@ private:
 
 namespace {
 
-QWidget& createControl(const ControlDefinition& definition, QWidget& window)
+QWidget& createControl(const ControlDefinition& definition, std::string_view formName,
+                       QWidget& window)
 {
     const QString text = toQString(definition.text);
     QWidget* control = nullptr;
@@ -77,7 +84,7 @@ QWidget& createControl(const ControlDefinition& definition, QWidget& window)
     }
     control->setObjectName(toQString(definition.name));
     if (!definition.accessibleName.empty())
-        control->setAccessibleName(toQString(definition.accessibleName));
+        control->setAccessibleName(translated(formName, definition.accessibleName));
     control->setGeometry(twipsToPixels(definition.left), twipsToPixels(definition.top),
                          twipsToPixels(definition.width), twipsToPixels(definition.height));
     control->setVisible(definition.state.visible);
@@ -107,7 +114,7 @@ Host::Host(const FormDefinition& form) : formWindow(std::make_unique<FormWindow>
     formWindow->resize(twipsToPixels(form.clientWidth), twipsToPixels(form.clientHeight));
 
     for (const ControlDefinition& definition : form.controls)
-        createControl(definition, *formWindow);
+        createControl(definition, form.name, *formWindow);
     for (const std::string_view name : form.stacking)
         control(name).raise();
 
