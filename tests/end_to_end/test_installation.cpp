@@ -98,6 +98,23 @@ QString newestRelease(const QString& metainfoPath)
     return {};
 }
 
+// The metainfo's texts that a language may have its own of, in order: those in the given language,
+// or in none.
+QStringList textsInLanguage(const QString& metainfoPath, QStringView language)
+{
+    QFile file(metainfoPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList texts;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement &&
+            QStringList{"name", "summary", "p"}.contains(xml.name()) &&
+            xml.attributes().value("xml:lang") == language)
+            texts << xml.name().toString();
+    return texts;
+}
+
 QImage pixelsOf(const QString& path)
 {
     return QImage(path).convertToFormat(QImage::Format_ARGB32);
@@ -164,6 +181,10 @@ void InstallationTest::installsForTheDesktop()
     const std::map<QString, QString> entry = desktopEntry(entryPath);
     QCOMPARE(entry.at("Icon"), programId);
     QVERIFY(QFileInfo(installed("bin/" + entry.at("Exec"))).isExecutable());
+    // A German desktop lists and describes the program in German.
+    for (const char* key : {"Name", "Comment", "Keywords"})
+        QVERIFY2(entry.contains(QString(key) + "[de]"), key);
+    QCOMPARE(textsInLanguage(metainfoPath, u"de"), textsInLanguage(metainfoPath, u""));
 
     RunningProgram program(installed("bin/rocket-launcher"));
     QVERIFY(program.hasWindow());
