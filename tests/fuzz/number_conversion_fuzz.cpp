@@ -67,7 +67,7 @@ struct ReferenceParse
     double value = 0;
 };
 
-ReferenceParse referenceParse(QString mapped)
+ReferenceParse referenceParse(const QString& mapped)
 {
     ReferenceParse reference;
     reference.plainDecimal = !mapped.isEmpty();
