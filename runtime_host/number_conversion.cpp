@@ -25,7 +25,7 @@ struct Notation
 
 // Rewrites a text written in the notation in the syntax std::from_chars reads ("-12.5e3"); empty
 // if the text is not a number in it.
-std::string toPlainSyntax(QStringView text, Notation notation)
+std::string toPlainSyntax(QStringView text, const Notation& notation)
 {
     std::string plain;
     plain.reserve(static_cast<std::size_t>(text.size()));
@@ -37,7 +37,11 @@ std::string toPlainSyntax(QStringView text, Notation notation)
         return at - first;
     };
     const auto skip = [&](QStringView piece) {
-        if (piece.isEmpty() || !text.sliced(at).startsWith(piece))
+        // Mostly one character, compared as one: the flight converts the speed at every step.
+        const bool found = piece.size() == 1
+                               ? at < text.size() && text[at] == piece[0]
+                               : !piece.isEmpty() && text.sliced(at).startsWith(piece);
+        if (!found)
             return false;
         at += piece.size();
         return true;
@@ -61,7 +65,8 @@ std::string toPlainSyntax(QStringView text, Notation notation)
         if (groups == 0)
             return {};
     }
-    const bool pointIsDecimal = notation.groupSeparator != u".";
+    const bool pointIsDecimal =
+        notation.groupSeparator.size() != 1 || notation.groupSeparator[0] != u'.';
     if ((pointIsDecimal && skip(u".")) || skip(notation.decimalPoint)) {
         plain.push_back('.');
         mantissaDigits += appendDigits();
@@ -124,10 +129,11 @@ double textToDouble(const QString& text, const char* quantity)
 {
     // The point is a decimal point in every locale. Where it groups digits as well, a grouped text
     // is read as the locale reads it, and one that reads both ways is refused; other group
-    // separators are not read.
+    // separators are not read. The locale is asked only about a text with a point in it: a flight
+    // converts at every step.
     const QLocale locale;
     const QString decimalPoint = locale.decimalPoint();
-    const bool pointGroups = locale.groupSeparator() == u".";
+    const bool pointGroups = text.contains(u'.') && locale.groupSeparator() == u".";
     const ParsedNumber parsed = parseNumber(text, decimalPoint, pointGroups ? u"." : u"");
     if (!parsed.error)
         return parsed.value;
