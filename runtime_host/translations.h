@@ -7,12 +7,12 @@
 // after the application. Built before the window, whose accessible names are translated then.
 class Translations
 {
-  public:
+public:
     Translations();
     Translations(const Translations&) = delete;
     Translations& operator=(const Translations&) = delete;
 
-  private:
+private:
     QTranslator qt;
     QTranslator program;
 };

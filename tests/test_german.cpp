@@ -42,16 +42,21 @@ void GermanTest::failuresAreReportedInGerman_data()
 {
     QTest::addColumn<QString>("speed");
     QTest::addColumn<QString>("report");
-    QTest::newRow("empty") << "" << "Die Geschwindigkeit muss eine Zahl sein, es wurde aber keine eingegeben.";
-    QTest::newRow("letters") << "abc" << "Die Geschwindigkeit muss eine Zahl sein, nicht \u201Eabc\u201C.";
+    QTest::newRow("empty")
+        << ""
+        << "Die Geschwindigkeit muss eine Zahl sein, es wurde aber keine eingegeben.";
+    QTest::newRow("letters") << "abc"
+                             << "Die Geschwindigkeit muss eine Zahl sein, nicht \u201Eabc\u201C.";
     QTest::newRow("long") << QString(100, u'x')
-                          << "Die Geschwindigkeit muss eine Zahl sein, nicht \u201E" + QString(39, u'x') +
-                                 "\u2026\u201C.";
-    QTest::newRow("too large") << "1e999" << "Die Geschwindigkeit \u201E1e999\u201C ist als Zahl zu gro\u00DF oder zu klein.";
-    QTest::newRow("a thousand or one")
-        << "-1.000"
-        << "Die Geschwindigkeit \u201E-1.000\u201C l\u00E4sst sich als \u201E-1000\u201C oder als \u201E-1,000\u201C "
-           "lesen: Geben Sie eine der beiden Schreibweisen ein.";
+                          << "Die Geschwindigkeit muss eine Zahl sein, nicht \u201E" +
+                                 QString(39, u'x') + "\u2026\u201C.";
+    QTest::newRow("too large")
+        << "1e999"
+        << "Die Geschwindigkeit \u201E1e999\u201C ist als Zahl zu gro\u00DF oder zu klein.";
+    QTest::newRow("a thousand or one") << "-1.000"
+                                       << "Die Geschwindigkeit \u201E-1.000\u201C l\u00E4sst sich "
+                                          "als \u201E-1000\u201C oder als \u201E-1,000\u201C "
+                                          "lesen: Geben Sie eine der beiden Schreibweisen ein.";
 }
 
 void GermanTest::failuresAreReportedInGerman()
@@ -82,7 +87,8 @@ void GermanTest::speedBoxMenuIsQtsGermanOne()
     GermanLauncher german;
     QLineEdit* box = german.launcher.txtSpeed();
     Launcher::click(german.launcher.cmdStart());
-    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5), box->mapToGlobal(QPoint(5, 5)));
+    QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                              box->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(box, &request);
 
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
@@ -92,9 +98,10 @@ void GermanTest::speedBoxMenuIsQtsGermanOne()
         if (!action->isSeparator())
             entries << action->text();
     menu->close();
-    QCOMPARE(entries, (QStringList{"&R\u00FCckg\u00E4ngig\tStrg+Z", "Wieder&herstellen\tStrg+Y",
-                                   "&Ausschneiden\tStrg+X", "&Kopieren\tStrg+C", "Einf&\u00FCgen\tStrg+V",
-                                   "L\u00F6schen", "Alles ausw\u00E4hlen\tStrg+A"}));
+    QCOMPARE(entries,
+             (QStringList{"&R\u00FCckg\u00E4ngig\tStrg+Z", "Wieder&herstellen\tStrg+Y",
+                          "&Ausschneiden\tStrg+X", "&Kopieren\tStrg+C", "Einf&\u00FCgen\tStrg+V",
+                          "L\u00F6schen", "Alles ausw\u00E4hlen\tStrg+A"}));
 }
 
 // The captions are the program's own and the same in every language; what only a screen reader
