@@ -16,12 +16,12 @@ using enum ControlKind;
 constexpr std::array controls{
     //                name         kind           left   top  width height  text                            state     tab index   accessible name
     ControlDefinition{"lblPrompt", Label,         1200,  120, 2175,  615,  "Rocket Launcher (apparently)", shown,    0},
-    ControlDefinition{"txtSpeed",  TextBox,       1560, 1320, 1215,  285,  "",                             hidden,   1,          "Speed"},
+    ControlDefinition{"txtSpeed",  TextBox,       1560, 1320, 1215,  285,  "",                             hidden,   1,          QT_TRANSLATE_NOOP("Form1", "Speed")},
     ControlDefinition{"cmdStart",  CommandButton, 3480, 2640, 1095,  375,  "Start",                        enabled,  2},
     ControlDefinition{"cmdLaunch", CommandButton, 3480, 3120, 1095,  375,  "Launch",                       disabled, 3},
     ControlDefinition{"cmdQuit",   CommandButton, 3480, 3600, 1095,  375,  "Quit",                         enabled,  4},
     ControlDefinition{"Label1",    Label,         1560, 1080,  615,  255,  "Speed",                        shown,    5},
-    ControlDefinition{"imgRocket", Image,          360, 2280,  915, 1560,  ":/assets/rocket.png",          shown,    noTabIndex, "Rocket"},
+    ControlDefinition{"imgRocket", Image,          360, 2280,  915, 1560,  ":/assets/rocket.png",          shown,    noTabIndex, QT_TRANSLATE_NOOP("Form1", "Rocket")},
 };
 // clang-format on
 

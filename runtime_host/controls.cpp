@@ -8,6 +8,7 @@
 #include "host.h"
 #include "picture_box.h"
 
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -74,8 +75,9 @@ float Image::top() const
 void Image::setTop(double twips)
 {
     if (!(std::abs(twips) <= farthestPosition)) // NaN fails too
-        throw Failure(QStringLiteral("%1 cannot be placed at top %2 twips: positions lie within "
-                                     "\u00B1%3 twips.")
+        //: %1 is the picture's name, %2 the position asked for, %3 the farthest one.
+        throw Failure(QCoreApplication::translate("Image", "%1 cannot be placed at top %2 twips: "
+                                                           "positions lie within ±%3 twips.")
                           .arg(widget->objectName(), QString::number(twips, 'g', 6),
                                QString::number(farthestPosition, 'f', 0)));
     widget->setTop(static_cast<float>(twips));

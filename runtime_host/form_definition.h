@@ -37,7 +37,8 @@ struct ControlDefinition
     ControlState state;
     std::optional<int> tabIndex; // none: the control never takes the focus
     // What a screen reader announces for a control whose own text does not say what it is:
-    // none for a label or a button, which are known by their text.
+    // none for a label or a button, which are known by their text. Unlike the text, it is
+    // translated, in the form's name as the context (QT_TRANSLATE_NOOP("Form1", "Speed")).
     std::string_view accessibleName = {};
 };
 

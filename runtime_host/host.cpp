@@ -12,6 +12,7 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QCoreApplication>
 #include <QCloseEvent>
 #include <QIcon>
 #include <QLabel>
@@ -34,6 +35,11 @@ struct Unwinding
 QString toQString(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString translated(std::string_view context, std::string_view text)
+{
+    return QCoreApplication::translate(std::string(context).c_str(), std::string(text).c_str());
 }
 
 } // namespace
@@ -87,7 +93,8 @@ private:
     QPushButton& button;
 };
 
-QWidget& createControl(const ControlDefinition& definition, QWidget& window)
+QWidget& createControl(const ControlDefinition& definition, std::string_view formName,
+                       QWidget& window)
 {
     const QString text = toQString(definition.text);
     QWidget* control = nullptr;
@@ -113,7 +120,7 @@ QWidget& createControl(const ControlDefinition& definition, QWidget& window)
     }
     control->setObjectName(toQString(definition.name));
     if (!definition.accessibleName.empty())
-        control->setAccessibleName(toQString(definition.accessibleName));
+        control->setAccessibleName(translated(formName, definition.accessibleName));
     control->setGeometry(twipsToPixels(definition.left), twipsToPixels(definition.top),
                          twipsToPixels(definition.width), twipsToPixels(definition.height));
     control->setVisible(definition.state.visible);
@@ -144,7 +151,7 @@ Host::Host(const FormDefinition& form) : form(form), formWindow(std::make_unique
     formWindow->resize(twipsToPixels(form.clientWidth), twipsToPixels(form.clientHeight));
 
     for (const ControlDefinition& definition : form.controls)
-        createControl(definition, *formWindow);
+        createControl(definition, form.name, *formWindow);
     for (const std::string_view name : form.stacking)
         control(name).raise();
 
@@ -309,8 +316,7 @@ void Host::announce(std::string_view message) const
     auto* accessible =
         dynamic_cast<FormAccessible*>(QAccessible::queryAccessibleInterface(formWindow.get()));
     if (accessible)
-        accessible->announce(QCoreApplication::translate(std::string(form.name).c_str(),
-                                                         std::string(message).c_str()));
+        accessible->announce(translated(form.name, message));
 }
 
 void Host::setFailureReporter(FailureReporter reporter)

@@ -6,6 +6,7 @@
 #include "form1_definition.h"
 #include "host.h"
 #include "program_identity.h"
+#include "translations.h"
 
 #include <QApplication>
 
@@ -13,6 +14,8 @@ int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     identifyProgram();
+    // cppcheck-suppress unreadVariable ; it keeps the translations installed for the program's life
+    const Translations translations;
 
     Host host(form1Definition());
     // cppcheck-suppress unreadVariable ; it binds the procedures to the window for its lifetime

@@ -6,6 +6,7 @@
 
 #include "failure.h"
 
+#include <QCoreApplication>
 #include <QLocale>
 
 #include <charconv>
@@ -18,9 +19,17 @@ bool isDigit(QChar c)
     return c >= u'0' && c <= u'9';
 }
 
-// Rewrites an accepted text in the syntax std::from_chars reads ("-12.5e3"); empty if the text
-// is not a number.
-std::string toPlainSyntax(QStringView text, QStringView localeDecimalPoint)
+// How a text may write a number: besides '.', the locale's decimal point, and the separator, if
+// any, that groups the digits before it. A point that groups digits is no decimal point.
+struct Notation
+{
+    QStringView decimalPoint;
+    QStringView groupSeparator = {}; // empty: the digits are not grouped
+};
+
+// Rewrites a text written in the notation in the syntax std::from_chars reads ("-12.5e3"); empty
+// if the text is not a number in it.
+std::string toPlainSyntax(QStringView text, const Notation& notation)
 {
     std::string plain;
     plain.reserve(static_cast<std::size_t>(text.size()));
@@ -31,6 +40,16 @@ std::string toPlainSyntax(QStringView text, QStringView localeDecimalPoint)
             plain.push_back(static_cast<char>(text[at++].unicode()));
         return at - first;
     };
+    const auto skip = [&](QStringView piece) {
+        // Mostly one character, compared as one: the flight converts the speed at every step.
+        const bool found = piece.size() == 1
+                               ? at < text.size() && text[at] == piece[0]
+                               : !piece.isEmpty() && text.sliced(at).startsWith(piece);
+        if (!found)
+            return false;
+        at += piece.size();
+        return true;
+    };
 
     if (text[at] == u'+' || text[at] == u'-') {
         if (text[at] == u'-')
@@ -38,14 +57,22 @@ std::string toPlainSyntax(QStringView text, QStringView localeDecimalPoint)
         ++at;
     }
     qsizetype mantissaDigits = appendDigits();
-    const QStringView rest = text.sliced(at);
-    const qsizetype pointLength = rest.startsWith(u'.')                        ? 1
-                                  : !localeDecimalPoint.isEmpty() &&
-                                            rest.startsWith(localeDecimalPoint) ? localeDecimalPoint.size()
-                                                                                : 0;
-    if (pointLength > 0) {
+    if (!notation.groupSeparator.isEmpty()) {
+        // A first group of one to three digits, as a grouped number never starts with a zero,
+        // then at least one more of exactly three.
+        if (mantissaDigits == 0 || mantissaDigits > 3 || text[at - mantissaDigits] == u'0')
+            return {};
+        int groups = 0;
+        for (; skip(notation.groupSeparator); ++groups)
+            if (appendDigits() != 3)
+                return {};
+        if (groups == 0)
+            return {};
+    }
+    const bool pointIsDecimal =
+        notation.groupSeparator.size() != 1 || notation.groupSeparator[0] != u'.';
+    if ((pointIsDecimal && skip(u".")) || skip(notation.decimalPoint)) {
         plain.push_back('.');
-        at += pointLength;
         mantissaDigits += appendDigits();
     }
     if (mantissaDigits == 0)
@@ -64,20 +91,37 @@ std::string toPlainSyntax(QStringView text, QStringView localeDecimalPoint)
     return at == text.size() ? plain : std::string{};
 }
 
+// The translation context of the conversion's messages, and of the quantities they name.
+class NumberConversion
+{
+    Q_DECLARE_TR_FUNCTIONS(NumberConversion)
+};
+
 } // namespace
 
-ParsedNumber parseNumber(QStringView text, QStringView localeDecimalPoint)
+ParsedNumber parseNumber(QStringView text, QStringView localeDecimalPoint,
+                         QStringView localeGroupSeparator)
 {
     const QStringView trimmed = text.trimmed();
     if (trimmed.isEmpty())
         return {.error = NumberError::Empty};
 
-    const std::string plain = toPlainSyntax(trimmed, localeDecimalPoint);
+    std::string plain = toPlainSyntax(trimmed, {.decimalPoint = localeDecimalPoint});
+    if (!localeGroupSeparator.isEmpty() && localeGroupSeparator != localeDecimalPoint &&
+        trimmed.contains(localeGroupSeparator)) {
+        std::string grouped = toPlainSyntax(
+            trimmed, {.decimalPoint = localeDecimalPoint, .groupSeparator = localeGroupSeparator});
+        if (!grouped.empty() && !plain.empty())
+            return {.error = NumberError::Ambiguous};
+        if (!grouped.empty())
+            plain = std::move(grouped);
+    }
     if (plain.empty())
         return {.error = NumberError::NotANumber};
 
     ParsedNumber parsed;
-    const auto [end, status] = std::from_chars(plain.data(), plain.data() + plain.size(), parsed.value);
+    const auto [end, status] =
+        std::from_chars(plain.data(), plain.data() + plain.size(), parsed.value);
     if (status == std::errc::result_out_of_range)
         return {.error = NumberError::OutOfRange};
     if (status != std::errc{} || end != plain.data() + plain.size())
@@ -85,22 +129,46 @@ ParsedNumber parseNumber(QStringView text, QStringView localeDecimalPoint)
     return parsed;
 }
 
-double textToDouble(const QString& text, QAnyStringView quantity)
+double textToDouble(const QString& text, const char* quantity)
 {
-    const ParsedNumber parsed = parseNumber(text, QLocale().decimalPoint());
+    // The point is a decimal point in every locale. Where it groups digits as well, a grouped text
+    // is read as the locale reads it, and one that reads both ways is refused; other group
+    // separators are not read. The locale is asked only about a text with a point in it: a flight
+    // converts at every step.
+    const QLocale locale;
+    const QString decimalPoint = locale.decimalPoint();
+    const bool pointGroups = text.contains(u'.') && locale.groupSeparator() == u".";
+    const ParsedNumber parsed = parseNumber(text, decimalPoint, pointGroups ? u"." : u"");
     if (!parsed.error)
         return parsed.value;
 
-    const QString named = quantity.toString();
+    const QString named = NumberConversion::tr(quantity);
     switch (*parsed.error) {
     case NumberError::Empty:
-        throw Failure(QStringLiteral("The %1 must be a number, but none was entered.").arg(named));
+        //: %1 is the quantity.
+        throw Failure(
+            NumberConversion::tr("The %1 must be a number, but none was entered.").arg(named));
     case NumberError::NotANumber:
-        throw Failure(QStringLiteral("The %1 must be a number, not %2.").arg(named, quotedForMessage(text)));
+        //: %1 is the quantity, %2 the quoted text.
+        throw Failure(NumberConversion::tr("The %1 must be a number, not %2.")
+                          .arg(named, quotedForMessage(text)));
+    case NumberError::Ambiguous: {
+        // One point, in both readings: a group separator, or a decimal point.
+        const QString trimmed = text.trimmed();
+        const QString grouped = QString(trimmed).remove(u'.');
+        const QString decimal = QString(trimmed).replace(u'.', decimalPoint);
+        //: %1 is the quantity, %2 the quoted text, %3 and %4 the same text with the point read as
+        //: a digit-group separator and as a decimal point.
+        throw Failure(
+            NumberConversion::tr("The %1 %2 can be read as %3 or as %4: type one of those.")
+                .arg(named, quotedForMessage(text), quotedForMessage(grouped),
+                     quotedForMessage(decimal)));
+    }
     case NumberError::OutOfRange:
         break;
     }
-    throw Failure(QStringLiteral("The %1 %2 is too large or too small a number.")
+    //: %1 is the quantity, %2 the quoted text.
+    throw Failure(NumberConversion::tr("The %1 %2 is too large or too small a number.")
                       .arg(named, quotedForMessage(text)));
 }
 
@@ -115,13 +183,12 @@ QString quotedForMessage(QStringView text)
         if (shown.back().isHighSurrogate())
             shown.chop(1); // never split a character in two
     }
-    QString quoted;
-    quoted.reserve(shown.size() + 3);
-    quoted += u'\u201C';
+    QString visible;
+    visible.reserve(shown.size() + 1);
     for (const QChar c : shown)
-        quoted += c.isPrint() || c.isSurrogate() ? c : QChar(QChar::ReplacementCharacter);
+        visible += c.isPrint() || c.isSurrogate() ? c : QChar(QChar::ReplacementCharacter);
     if (shown.size() < text.size())
-        quoted += u'\u2026';
-    quoted += u'\u201D';
-    return quoted;
+        visible += u'\u2026';
+    //: Quotation marks around a text that was typed, in the language's own.
+    return NumberConversion::tr("“%1”", "quotation marks").arg(visible);
 }

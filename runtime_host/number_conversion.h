@@ -4,13 +4,12 @@
 
 #pragma once
 
-#include <QAnyStringView>
 #include <QString>
 #include <QStringView>
 
 #include <optional>
 
-enum class NumberError { Empty, NotANumber, OutOfRange };
+enum class NumberError { Empty, NotANumber, Ambiguous, OutOfRange };
 
 struct ParsedNumber
 {
@@ -21,11 +20,18 @@ struct ParsedNumber
 // Accepts surrounding blanks, an optional sign, decimal digits with an optional decimal point
 // ('.' or the given locale's separator) and an optional exponent. Anything else, infinities and
 // NaN included, is not a number; a value that a double cannot hold is out of range.
-ParsedNumber parseNumber(QStringView text, QStringView localeDecimalPoint);
+//
+// Given a group separator, the digits before the decimal point may also be grouped in threes with
+// it ("1.000.000,5"), the first group of one to three digits and not starting with a zero. Where
+// the separator is the point, a text read both ways ("-1.000", a thousand or one) is ambiguous.
+ParsedNumber parseNumber(QStringView text, QStringView localeDecimalPoint,
+                         QStringView localeGroupSeparator);
 
 // The text as a double, in the user's locale; a failure, naming the quantity, when it is none.
-// The quantity is a view, as it is read only for a failure: a flight converts at every step.
-double textToDouble(const QString& text, QAnyStringView quantity);
+// The quantity is its English name, marked with QT_TRANSLATE_NOOP("NumberConversion", ...) and
+// translated only when a failure names it: a flight converts at every step.
+double textToDouble(const QString& text, const char* quantity);
 
-// The text as it can stand quoted in a message: control characters made visible, and cut short.
+// The text as it can stand quoted in a message, in the quotation marks of the user's language:
+// control characters made visible, and cut short.
 QString quotedForMessage(QStringView text);

@@ -10,7 +10,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
 
-require_packages cmake ninja-build clang-14 libclang-rt-14-dev qt6-base-dev
+require_packages cmake ninja-build clang-14 libclang-rt-14-dev qt6-base-dev qt6-tools-dev qt6-l10n-tools
 CXX=clang++-14 cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFUZZ=ON \
     -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-fuzz --target fuzz_number_conversion

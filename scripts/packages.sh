@@ -24,17 +24,20 @@ require_packages() {
     DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
 }
 
-# What building the program takes.
-build_packages=(cmake ninja-build g++ qt6-base-dev pkg-config libxcb1-dev fonts-dejavu-core)
+# What building the program takes; qt6-tools-dev has the CMake side of lupdate and lrelease,
+# qt6-l10n-tools the tools themselves.
+build_packages=(cmake ninja-build g++ qt6-base-dev qt6-tools-dev qt6-l10n-tools pkg-config libxcb1-dev
+    fonts-dejavu-core)
 
 # What building its Debian package takes besides: dpkg-shlibdeps works out the dependencies, and
 # CPack asks file which of the files are programs.
 package_packages=(dpkg-dev file)
 
 # What the tests take besides: an X server of their own, the tools that drive and read it and a
-# clipboard, the desktop's own validators and an SVG renderer for the installed files, and the
-# packaging;
-test_packages=(xvfb xauth xdotool xclip x11-utils desktop-file-utils appstream librsvg2-bin "${package_packages[@]}"
+# clipboard, the desktop's own validators and an SVG renderer for the installed files, Qt's own
+# translations, and the packaging;
+test_packages=(xvfb xauth xdotool xclip x11-utils desktop-file-utils appstream librsvg2-bin
+    qt6-translations-l10n "${package_packages[@]}"
     # what checks the package: lintian, hardening-check, git to clone the repository for the
     # reproducibility test and diffoscope to tell what differs;
     lintian devscripts git diffoscope-minimal

@@ -19,6 +19,8 @@ class NumberConversionTest : public QObject
 private slots:
     void parsesWhatANumberLooksLike_data();
     void parsesWhatANumberLooksLike();
+    void readsDigitGroupsWherePointGroups_data();
+    void readsDigitGroupsWherePointGroups();
     void followsTheUserLocale();
     void quotesShortAndVisible_data();
     void quotesShortAndVisible();
@@ -70,7 +72,50 @@ void NumberConversionTest::parsesWhatANumberLooksLike()
     QFETCH(QString, decimalPoint);
     QFETCH(double, value);
     QFETCH(std::optional<NumberError>, error);
-    const ParsedNumber parsed = parseNumber(text, decimalPoint);
+    const ParsedNumber parsed = parseNumber(text, decimalPoint, u"");
+    QCOMPARE(parsed.error, error);
+    if (!error)
+        QCOMPARE(parsed.value, value);
+}
+
+// As where the locale writes a thousand and a half "1.000,5".
+void NumberConversionTest::readsDigitGroupsWherePointGroups_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<std::optional<NumberError>>("error");
+    const std::optional<NumberError> none;
+    const std::optional ambiguous(NumberError::Ambiguous);
+
+    QTest::newRow("decimal comma") << "1,5" << 1.5 << none;
+    QTest::newRow("a point that cannot group") << "-1.5" << -1.5 << none;
+    QTest::newRow("four digits after the point") << "1.0000" << 1.0 << none;
+    QTest::newRow("four digits before the point") << "1000.000" << 1000.0 << none;
+    QTest::newRow("a zero before the point") << "0.500" << 0.5 << none;
+    QTest::newRow("a leading zero") << "01.000" << 1.0 << none; // a group never starts with one
+    QTest::newRow("grouped with a decimal comma") << "1.000,5" << 1000.5 << none;
+    QTest::newRow("two groups") << "-1.000.000" << -1.0e6 << none;
+    QTest::newRow("groups, comma and exponent") << "+12.345,5e-1" << 12345.5e-1 << none;
+    QTest::newRow("grouped out of range") << "1.000.000,5e308" << 0.0
+                                          << std::optional(NumberError::OutOfRange);
+
+    QTest::newRow("a thousand or one") << "-1.000" << 0.0 << ambiguous;
+    QTest::newRow("twelve thousand or twelve") << "12.345" << 0.0 << ambiguous;
+    QTest::newRow("with an exponent") << "1.000e2" << 0.0 << ambiguous;
+    QTest::newRow("with blanks") << " 999.999 " << 0.0 << ambiguous;
+
+    for (const char* text : {"1.00,5", "1.0000,5", "1.000.5", "1,000.5", "1..000", "1.000.", ".000,5",
+                             "1.000,5,5", "1.000,5.5", "1.00.000"})
+        QTest::newRow(qPrintable(QString("not a number: ") + text))
+            << text << 0.0 << std::optional(NumberError::NotANumber);
+}
+
+void NumberConversionTest::readsDigitGroupsWherePointGroups()
+{
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QFETCH(std::optional<NumberError>, error);
+    const ParsedNumber parsed = parseNumber(text, u",", u".");
     QCOMPARE(parsed.error, error);
     if (!error)
         QCOMPARE(parsed.value, value);
@@ -81,7 +126,21 @@ void NumberConversionTest::followsTheUserLocale()
     QLocale::setDefault(QLocale(QLocale::German));
     QCOMPARE(textToDouble("1,5", "speed"), 1.5);
     QCOMPARE(textToDouble("1.5", "speed"), 1.5);
-    QLocale::setDefault(QLocale::c());
+    QCOMPARE(textToDouble("1.000,5", "speed"), 1000.5);
+    try {
+        textToDouble("-1.000", "speed");
+        QFAIL("an ambiguous text was read");
+    } catch (const Failure& failure) {
+        QCOMPARE(failure.message(), "The speed \u201C-1.000\u201D can be read as \u201C-1000\u201D or "
+                                    "as \u201C-1,000\u201D: type one of those.");
+    }
+
+    // Where the point never groups digits it is the decimal point, and nothing else groups them.
+    for (const QLocale::Language language : {QLocale::C, QLocale::English}) {
+        QLocale::setDefault(QLocale(language));
+        QCOMPARE(textToDouble("-1.000", "speed"), -1.0);
+        QVERIFY_THROWS_EXCEPTION(Failure, textToDouble("1,000", "speed"));
+    }
     QVERIFY_THROWS_EXCEPTION(Failure, textToDouble("1,5", "speed"));
 }
 
@@ -108,11 +167,15 @@ void NumberConversionTest::quotesShortAndVisible()
 void NumberConversionTest::megabyteTextsAreHandled()
 {
     const qsizetype megabyte = 1 << 20;
-    QCOMPARE(parseNumber(QString(megabyte, u'9'), u".").error, NumberError::OutOfRange);
-    QCOMPARE(parseNumber("0." + QString(megabyte, u'0') + "1", u".").error, NumberError::OutOfRange);
-    QCOMPARE(parseNumber("1." + QString(megabyte, u'0'), u".").value, 1.0);
-    QCOMPARE(parseNumber(QString(megabyte, u'9') + "x", u".").error, NumberError::NotANumber);
-    QCOMPARE(parseNumber(QString(megabyte, u' '), u".").error, NumberError::Empty);
+    QCOMPARE(parseNumber(QString(megabyte, u'9'), u".", u"").error, NumberError::OutOfRange);
+    QCOMPARE(parseNumber("0." + QString(megabyte, u'0') + "1", u".", u"").error, NumberError::OutOfRange);
+    QCOMPARE(parseNumber("1." + QString(megabyte, u'0'), u".", u"").value, 1.0);
+    QCOMPARE(parseNumber(QString(megabyte, u'9') + "x", u".", u"").error, NumberError::NotANumber);
+    QCOMPARE(parseNumber(QString(megabyte, u' '), u".", u"").error, NumberError::Empty);
+    QString thousands = "1";
+    while (thousands.size() < megabyte)
+        thousands += ".000";
+    QCOMPARE(parseNumber(thousands, u",", u".").error, NumberError::OutOfRange);
 }
 
 QTEST_APPLESS_MAIN(NumberConversionTest)

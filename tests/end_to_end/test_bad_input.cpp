@@ -17,17 +17,30 @@ enum class Entry { Typed, Pasted };
 const QString cLocale = "C";
 const QString commaLocale = "de_DE.UTF-8";
 
-QString notANumber(const QString& quoted)
+// The failure messages as the user of a locale reads them: in German in the German one.
+struct Messages
 {
-    return "The speed must be a number, not \u201C" + quoted + "\u201D.";
-}
+    QString noSpeed;
+    QString notANumber; // of the text %1, as quoted
+    QString outOfRange;
+    QString runDown;
+};
 
-QString outOfRange(const QString& quoted)
-{
-    return "The speed \u201C" + quoted + "\u201D is too large or too small a number.";
-}
+const Messages english{
+    .noSpeed = "The speed must be a number, but none was entered.",
+    .notANumber = "The speed must be a number, not \u201C%1\u201D.",
+    .outOfRange = "The speed \u201C%1\u201D is too large or too small a number.",
+    .runDown = "imgRocket cannot be placed at top 1.20003e+08 twips: positions lie within "
+               "\u00B1100000000 twips.",
+};
+const Messages german{
+    .noSpeed = "Die Geschwindigkeit muss eine Zahl sein, es wurde aber keine eingegeben.",
+    .notANumber = "Die Geschwindigkeit muss eine Zahl sein, nicht \u201E%1\u201C.",
+    .outOfRange = "Die Geschwindigkeit \u201E%1\u201C ist als Zahl zu gro\u00DF oder zu klein.",
+    .runDown = "imgRocket kann nicht bei 1.20003e+08 Twips von oben stehen: Positionen liegen "
+               "innerhalb von \u00B1100000000 Twips.",
+};
 
-const QString noSpeed = "The speed must be a number, but none was entered.";
 const QString noMessage; // the flight goes on normally
 
 constexpr QPoint besideTheForm{320, 0};
@@ -79,22 +92,29 @@ void BadInputTest::endsInAFlightOrTheMessage_data()
 
     const QString megabyte(1 << 20, u'9');
     const QString controlCharacters = "1\t2\u0001\u007F\n3";
-    const QString runDown = "imgRocket cannot be placed at top 1.20003e+08 twips: positions lie within "
-                            "\u00B1100000000 twips.";
     for (const QString& locale : {cLocale, commaLocale}) {
         const auto row = [&locale](const char* name) -> QTestData& {
             return QTest::addRow("%s, %s", qPrintable(locale), name);
         };
-        row("empty") << locale << "" << Entry::Typed << noSpeed;
-        row("blanks only") << locale << "   " << Entry::Typed << noSpeed;
+        const bool inGerman = locale == commaLocale;
+        const Messages& messages = inGerman ? german : english;
+        const auto notANumber = [&messages](const QString& quoted) { return messages.notANumber.arg(quoted); };
+        const auto outOfRange = [&messages](const QString& quoted) { return messages.outOfRange.arg(quoted); };
+        row("empty") << locale << "" << Entry::Typed << messages.noSpeed;
+        row("blanks only") << locale << "   " << Entry::Typed << messages.noSpeed;
         row("letters") << locale << "abc" << Entry::Typed << notANumber("abc");
         row("1e999") << locale << "1e999" << Entry::Typed << outOfRange("1e999");
         row("-1e999") << locale << "-1e999" << Entry::Typed << outOfRange("-1e999");
         row("nan") << locale << "nan" << Entry::Typed << notANumber("nan");
         row("inf") << locale << "inf" << Entry::Typed << notANumber("inf");
         row("0x10") << locale << "0x10" << Entry::Typed << notANumber("0x10");
-        row("1,5") << locale << "1,5" << Entry::Typed << (locale == cLocale ? notANumber("1,5") : noMessage);
+        row("1,5") << locale << "1,5" << Entry::Typed << (inGerman ? noMessage : notANumber("1,5"));
         row("1.5") << locale << "1.5" << Entry::Typed << noMessage;
+        row("1.000,5") << locale << "1.000,5" << Entry::Typed << (inGerman ? noMessage : notANumber("1.000,5"));
+        if (inGerman)
+            row("-1.000") << locale << "-1.000" << Entry::Typed
+                          << "Die Geschwindigkeit \u201E-1.000\u201C l\u00E4sst sich als \u201E-1000\u201C oder "
+                             "als \u201E-1,000\u201C lesen: Geben Sie eine der beiden Schreibweisen ein.";
         row("a megabyte pasted") << locale << megabyte << Entry::Pasted
                                  << outOfRange(QString(39, u'9') + "\u2026");
         row("control characters") << locale << controlCharacters << Entry::Pasted
@@ -103,7 +123,7 @@ void BadInputTest::endsInAFlightOrTheMessage_data()
                                    << notANumber("\u0661\u0662");
         row("fullwidth digits") << locale << "\uFF11\uFF12" << Entry::Pasted << notANumber("\uFF11\uFF12");
         // Four steps down take the rocket past the positions a control accepts.
-        row("running down past the range") << locale << "-3e7" << Entry::Typed << runDown;
+        row("running down past the range") << locale << "-3e7" << Entry::Typed << messages.runDown;
     }
 }
 
@@ -113,8 +133,10 @@ void BadInputTest::endsInAFlightOrTheMessage()
     QFETCH(QString, text);
     QFETCH(Entry, entry);
     QFETCH(QString, message);
-    const bool rocketStaysPut = message.startsWith("The speed"); // no step is taken on a bad speed
-    RunningProgram program(ROCKET_LAUNCHER, {"LC_ALL=" + locale, "LANG=" + locale});
+    // No step is taken on a bad speed.
+    const bool rocketStaysPut = !message.isEmpty() && !message.startsWith("imgRocket");
+    // The language follows the locale, as no other is asked for.
+    RunningProgram program(ROCKET_LAUNCHER, {"LC_ALL=" + locale, "LANG=" + locale, "LANGUAGE="});
     QVERIFY(program.hasWindow());
 
     // Entered before a flight.

@@ -150,6 +150,23 @@ QString plainText(QString text)
     return text.replace(QRegularExpression(R"(\s+)"), " ");
 }
 
+// The metainfo's texts that a language may have its own of, in order: those in the given language,
+// or in none.
+QStringList textsInLanguage(const QString& metainfoPath, QStringView language)
+{
+    QFile file(metainfoPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    QStringList texts;
+    QXmlStreamReader xml(&file);
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement &&
+            QStringList{"name", "summary", "p"}.contains(xml.name()) &&
+            xml.attributes().value("xml:lang") == language)
+            texts << xml.name().toString();
+    return texts;
+}
+
 QImage pixelsOf(const QString& path)
 {
     return QImage(path).convertToFormat(QImage::Format_ARGB32);
@@ -220,6 +237,10 @@ void InstallationTest::installsForTheDesktop()
     QCOMPARE(entry.at("Icon"), programId);
     // Exec names the program as found on the PATH, which has /usr/games on Debian.
     QVERIFY(QFileInfo(installed("games/" + entry.at("Exec"))).isExecutable());
+    // A German desktop lists and describes the program in German.
+    for (const char* key : {"Name", "Comment", "Keywords"})
+        QVERIFY2(entry.contains(QString(key) + "[de]"), key);
+    QCOMPARE(textsInLanguage(metainfoPath, u"de"), textsInLanguage(metainfoPath, u""));
 
     RunningProgram program(installed("games/rocket-launcher"));
     QVERIFY(program.hasWindow());
@@ -278,7 +299,8 @@ void InstallationTest::debianPackageInstallsAndRuns()
     QCOMPARE(field("Package"), "rocket-launcher");
     QCOMPARE(field("Version"), "1.00");
     QCOMPARE(field("Section"), "games");
-    QCOMPARE(field("Recommends"), "qt6-wayland"); // Qt's platform plugin for Wayland desktops
+    // Qt's platform plugin for Wayland desktops, and its own texts in the user's language.
+    QCOMPARE(field("Recommends"), "qt6-wayland, qt6-translations-l10n");
     const QString depends = field("Depends");
     for (const char* library :
          {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6"})

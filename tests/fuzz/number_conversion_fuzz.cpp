@@ -7,11 +7,17 @@
 // with the locale's separator read as a point, and that double must be finite; a plain decimal
 // text that the reference reads as a finite number must be accepted.
 //
-// The first byte of an input picks the locale's decimal point (',' a comma, ':' a two-character
-// "::", '\'' the Arabic decimal separator, anything else a point); the rest is the text, in UTF-8.
+// Where the point groups digits, a text that a pattern of groups of three reads is the reference
+// read without its group separators; a text read both ways, grouped and with a decimal point,
+// must be refused as ambiguous, and only such a text.
+//
+// The first byte of an input picks the locale's notation (',' a decimal comma, ':' a
+// two-character "::", '\'' the Arabic decimal separator, 'g' a decimal comma with the point as
+// the group separator, anything else a point); the rest is the text, in UTF-8.
 
 #include "number_conversion.h"
 
+#include <QRegularExpression>
 #include <QString>
 
 #include <bit>
@@ -26,24 +32,34 @@
 
 namespace {
 
-QString decimalPointFor(std::uint8_t selector)
+struct Notation
+{
+    QString decimalPoint;
+    QString groupSeparator = {}; // empty: the digits are not grouped
+};
+
+Notation notationFor(std::uint8_t selector)
 {
     switch (selector) {
     case ',':
-        return QStringLiteral(",");
+        return {.decimalPoint = QStringLiteral(",")};
     case ':':
-        return QStringLiteral("::");
+        return {.decimalPoint = QStringLiteral("::")};
     case '\'':
-        return QStringLiteral("\u066B");
+        return {.decimalPoint = QStringLiteral("\u066B")};
+    case 'g':
+        return {.decimalPoint = QStringLiteral(","), .groupSeparator = QStringLiteral(".")};
     default:
-        return QStringLiteral(".");
+        return {.decimalPoint = QStringLiteral(".")};
     }
 }
 
-[[noreturn]] void fail(const char* what, const QString& text, const QString& decimalPoint)
+[[noreturn]] void fail(const char* what, const QString& text, const Notation& notation)
 {
-    std::fprintf(stderr, "%s: text \"%s\", decimal point \"%s\"\n", what,
-                 text.toUtf8().toPercentEncoding(" +-.,:").constData(), decimalPoint.toUtf8().constData());
+    std::fprintf(stderr, "%s: text \"%s\", decimal point \"%s\", group separator \"%s\"\n", what,
+                 text.toUtf8().toPercentEncoding(" +-.,:").constData(),
+                 notation.decimalPoint.toUtf8().constData(),
+                 notation.groupSeparator.toUtf8().constData());
     std::abort();
 }
 
@@ -55,10 +71,8 @@ struct ReferenceParse
     double value = 0;
 };
 
-ReferenceParse referenceParse(QStringView trimmed, const QString& decimalPoint)
+ReferenceParse referenceParse(const QString& mapped)
 {
-    QString mapped = trimmed.toString();
-    mapped.replace(decimalPoint, QStringLiteral("."));
     ReferenceParse reference;
     reference.plainDecimal = !mapped.isEmpty();
     for (const QChar c : mapped)
@@ -79,46 +93,81 @@ ReferenceParse referenceParse(QStringView trimmed, const QString& decimalPoint)
     return reference;
 }
 
+ReferenceParse pointReading(QStringView trimmed, const Notation& notation)
+{
+    return referenceParse(trimmed.toString().replace(notation.decimalPoint, QStringLiteral(".")));
+}
+
+// Groups of three after one to three digits, not starting with a zero, at least one group, as in
+// "-12.345.678,9e-3"; the reference reads it without the groups' points.
+ReferenceParse groupedReading(QStringView trimmed, const Notation& notation)
+{
+    static const QRegularExpression grouped(QStringLiteral("^[+-]?[1-9][0-9]{0,2}(\\.[0-9]{3})+"
+                                                           "(,[0-9]*)?([eE][+-]?[0-9]+)?$"));
+    if (notation.groupSeparator != u"." || notation.decimalPoint != u"," ||
+        !grouped.match(trimmed).hasMatch())
+        return {};
+    return referenceParse(trimmed.toString().remove(u'.').replace(u',', u'.'));
+}
+
+bool reads(const ReferenceParse& reference)
+{
+    return reference.plainDecimal && reference.consumedAll;
+}
+
+void checkAgainstReference(const ParsedNumber& parsed, const ReferenceParse& reference,
+                           const QString& text, const Notation& notation)
+{
+    if (!parsed.error) {
+        if (!std::isfinite(parsed.value))
+            fail("accepted a value that is not finite", text, notation);
+        if (!reference.plainDecimal || !reference.consumedAll || reference.outOfRange)
+            fail("accepted a text the reference does not read", text, notation);
+        if (std::bit_cast<std::uint64_t>(parsed.value) !=
+            std::bit_cast<std::uint64_t>(reference.value))
+            fail("accepted with another value than the reference", text, notation);
+    } else if (reference.plainDecimal && reference.consumedAll) {
+        if (!reference.outOfRange)
+            fail("rejected a text the reference reads", text, notation);
+        if (parsed.error != NumberError::OutOfRange)
+            fail("too large or too small, yet not called out of range", text, notation);
+    }
+}
+
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
     if (size == 0)
         return 0;
-    const QString decimalPoint = decimalPointFor(data[0]);
+    const Notation notation = notationFor(data[0]);
     const QString text = QString::fromUtf8(reinterpret_cast<const char*>(data + 1),
                                            static_cast<qsizetype>(size - 1));
 
-    const ParsedNumber parsed = parseNumber(text, decimalPoint);
+    const ParsedNumber parsed = parseNumber(text, notation.decimalPoint, notation.groupSeparator);
     const QStringView trimmed = QStringView(text).trimmed();
-    const ReferenceParse reference = referenceParse(trimmed, decimalPoint);
-
+    const ReferenceParse withPoint = pointReading(trimmed, notation);
+    const ReferenceParse grouped = groupedReading(trimmed, notation);
+    const bool ambiguous = reads(withPoint) && reads(grouped);
+    if ((parsed.error == NumberError::Ambiguous) != ambiguous)
+        fail(ambiguous ? "read a text that reads two ways"
+                       : "called a text with one reading ambiguous",
+             text, notation);
     if ((parsed.error == NumberError::Empty) != trimmed.isEmpty())
-        fail("empty or not, against the text", text, decimalPoint);
-    if (!parsed.error) {
-        if (!std::isfinite(parsed.value))
-            fail("accepted a value that is not finite", text, decimalPoint);
-        if (!reference.plainDecimal || !reference.consumedAll || reference.outOfRange)
-            fail("accepted a text the reference does not read", text, decimalPoint);
-        if (std::bit_cast<std::uint64_t>(parsed.value) != std::bit_cast<std::uint64_t>(reference.value))
-            fail("accepted with another value than the reference", text, decimalPoint);
-    } else if (reference.plainDecimal && reference.consumedAll) {
-        if (!reference.outOfRange)
-            fail("rejected a text the reference reads", text, decimalPoint);
-        if (parsed.error != NumberError::OutOfRange)
-            fail("too large or too small, yet not called out of range", text, decimalPoint);
-    }
+        fail("empty or not, against the text", text, notation);
+    if (!ambiguous)
+        checkAgainstReference(parsed, reads(grouped) ? grouped : withPoint, text, notation);
 
     // A failure's message quotes the text: short, whole characters, nothing unprintable.
     const QString quoted = quotedForMessage(text);
     if (quoted.size() > 43)
-        fail("quoted too long", text, decimalPoint);
+        fail("quoted too long", text, notation);
     for (qsizetype at = 0; at < quoted.size(); ++at) {
         const QChar c = quoted[at];
         if (c.isHighSurrogate() && (at + 1 == quoted.size() || !quoted[at + 1].isLowSurrogate()))
-            fail("quoted with half a character", text, decimalPoint);
+            fail("quoted with half a character", text, notation);
         if (!c.isPrint() && !c.isSurrogate())
-            fail("quoted with an unprintable character", text, decimalPoint);
+            fail("quoted with an unprintable character", text, notation);
     }
     return 0;
 }

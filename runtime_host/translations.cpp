@@ -1,0 +1,17 @@
+#include "translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+
+Translations::Translations()
+{
+    // A language with no catalogue, English among them, keeps the texts as they are written.
+    const QLocale language;
+    if (qt.load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(&qt);
+    if (program.load(language, QCoreApplication::applicationName(), QStringLiteral("_"),
+                     QStringLiteral(":/i18n")))
+        QCoreApplication::installTranslator(&program);
+}

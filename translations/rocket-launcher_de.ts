@@ -1,0 +1,69 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Speed</source>
+        <translation>Geschwindigkeit</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Rakete</translation>
+    </message>
+    <message>
+        <source>The rocket is flying</source>
+        <translation>Die Rakete fliegt</translation>
+    </message>
+    <message>
+        <source>The rocket is out of sight</source>
+        <translation>Die Rakete ist außer Sicht</translation>
+    </message>
+    <message>
+        <source>The rocket is on the launch pad</source>
+        <translation>Die Rakete steht auf der Startrampe</translation>
+    </message>
+</context>
+<context>
+    <name>Image</name>
+    <message>
+        <source>%1 cannot be placed at top %2 twips: positions lie within ±%3 twips.</source>
+        <extracomment>%1 is the picture&apos;s name, %2 the position asked for, %3 the farthest one.</extracomment>
+        <translation>%1 kann nicht bei %2 Twips von oben stehen: Positionen liegen innerhalb von ±%3 Twips.</translation>
+    </message>
+</context>
+<context>
+    <name>NumberConversion</name>
+    <message>
+        <source>The %1 must be a number, but none was entered.</source>
+        <extracomment>%1 is the quantity.</extracomment>
+        <translation>Die %1 muss eine Zahl sein, es wurde aber keine eingegeben.</translation>
+    </message>
+    <message>
+        <source>The %1 must be a number, not %2.</source>
+        <extracomment>%1 is the quantity, %2 the quoted text.</extracomment>
+        <translation>Die %1 muss eine Zahl sein, nicht %2.</translation>
+    </message>
+    <message>
+        <source>The %1 %2 can be read as %3 or as %4: type one of those.</source>
+        <extracomment>%1 is the quantity, %2 the quoted text, %3 and %4 the same text with the point read as a digit-group separator and as a decimal point.</extracomment>
+        <translation>Die %1 %2 lässt sich als %3 oder als %4 lesen: Geben Sie eine der beiden Schreibweisen ein.</translation>
+    </message>
+    <message>
+        <source>The %1 %2 is too large or too small a number.</source>
+        <extracomment>%1 is the quantity, %2 the quoted text.</extracomment>
+        <translation>Die %1 %2 ist als Zahl zu groß oder zu klein.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>quotation marks</comment>
+        <extracomment>Quotation marks around a text that was typed, in the language&apos;s own.</extracomment>
+        <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>speed</source>
+        <extracomment>The quantity that a failure to read the speed box names: &quot;The %1 must be a number&quot;.</extracomment>
+        <translation>Geschwindigkeit</translation>
+    </message>
+</context>
+</TS>
