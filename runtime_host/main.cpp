@@ -1,13 +1,12 @@
+#include "display_connection.h"
 #include "form1.h"
 #include "form1_definition.h"
 #include "host.h"
 #include "program_identity.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    const auto application = connectToTheDisplay(argc, argv);
     identifyProgram();
 
     Host host(form1Definition());
