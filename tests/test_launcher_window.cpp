@@ -26,6 +26,8 @@ private slots:
     void rocketAboveTheWindowIsOutOfSight();
     void tabSkipsTheDisabledAndTheHidden();
     void rocketIsDrawnPixelForPixel();
+    void rocketIsDrawnAtTheNearestPixel_data();
+    void rocketIsDrawnAtTheNearestPixel();
 
     void controlsAreAnnouncedByNameAndRole_data();
     void controlsAreAnnouncedByNameAndRole();
@@ -50,6 +52,7 @@ private slots:
 
     void badSpeedIsReportedAndTheWindowGoesOn_data();
     void badSpeedIsReportedAndTheWindowGoesOn();
+    void badSpeedMidFlightStopsEveryFlightWithOneReport_data();
     void badSpeedMidFlightStopsEveryFlightWithOneReport();
     void positionBeyondTheRangeIsReported();
     void hugePasteIsKeptWholeAndReported();
@@ -164,6 +167,30 @@ void LauncherWindowTest::rocketIsDrawnPixelForPixel()
 
     const QImage drawn = launcher.window().grab().toImage().convertToFormat(QImage::Format_RGB888);
     QCOMPARE(drawn.copy(QRect(QPoint(24, 152) * scale, picture.size())), picture);
+}
+
+// 15 twips make a pixel: a top between two pixels is drawn at the nearer one, above the window too.
+void LauncherWindowTest::rocketIsDrawnAtTheNearestPixel_data()
+{
+    QTest::addColumn<float>("top");
+    QTest::addColumn<int>("row");
+    QTest::newRow("3000, a whole pixel") << 3000.0f << 200;
+    QTest::newRow("3007, less than half a pixel on") << 3007.0f << 200;
+    QTest::newRow("3008, more than half a pixel on") << 3008.0f << 201;
+    QTest::newRow("3022.4") << 3022.4f << 201;
+    QTest::newRow("3023") << 3023.0f << 202;
+    QTest::newRow("-22, above the window") << -22.0f << -1;
+    QTest::newRow("-23") << -23.0f << -2;
+}
+
+void LauncherWindowTest::rocketIsDrawnAtTheNearestPixel()
+{
+    QFETCH(float, top);
+    QFETCH(int, row);
+    Launcher launcher;
+    launcher.host.image("imgRocket").setTop(top);
+    QCOMPARE(launcher.rocketTop(), top);
+    QCOMPARE(launcher.imgRocket()->y(), row);
 }
 
 void LauncherWindowTest::controlsAreAnnouncedByNameAndRole_data()
@@ -300,6 +327,11 @@ void LauncherWindowTest::flightTakesExactSteps_data()
     QTest::newRow("leading blanks and a sign") << "  +250 " << -5250.0f;
     QTest::newRow("exponent") << "2.5e2" << -5250.0f;
     QTest::newRow("one giant step") << "1e6" << 3000.0f - 1e6f;
+    // Half a twip past the limit after the first step: the flight ends there, a step short of
+    // what a limit a twip further out would give.
+    QTest::newRow("8000.5: one step, just past the limit") << "8000.5" << -5000.5f;
+    // Whole twips a step would give 81 steps of 100; the quarter twips kept give 80.
+    QTest::newRow("100.25: fractions of a twip kept") << "100.25" << -5020.0f;
 }
 
 void LauncherWindowTest::flightTakesExactSteps()
@@ -516,14 +548,25 @@ void LauncherWindowTest::badSpeedIsReportedAndTheWindowGoesOn()
     QCOMPARE(launcher.reports.size(), 1);
 }
 
+void LauncherWindowTest::badSpeedMidFlightStopsEveryFlightWithOneReport_data()
+{
+    QTest::addColumn<QString>("speedAfterTheFailure");
+    QTest::newRow("the speed stays bad") << "";
+    // Typed before the outer flight takes its next step, which it must not take all the same.
+    QTest::newRow("a good speed before the outer flight's next step") << "100";
+}
+
 void LauncherWindowTest::badSpeedMidFlightStopsEveryFlightWithOneReport()
 {
+    QFETCH(QString, speedAfterTheFailure);
     Launcher launcher;
     const Watchdog watchdog(launcher);
     int reportsWhileFlying = -1;
     duringFlight([&] {
         Launcher::click(launcher.cmdLaunch()); // a second flight, nested in the first
         reportsWhileFlying = static_cast<int>(launcher.reports.size());
+        if (!speedAfterTheFailure.isEmpty())
+            launcher.typeSpeed(speedAfterTheFailure);
     });
     duringFlight([&] { launcher.typeSpeed("1x"); }, 50);
     launcher.fly("0");
