@@ -36,7 +36,7 @@ void Form1::cmdStart_Click()
 void Form1::cmdLaunch_Click()
 {
     do {
-        const double speed = textToDouble(txtSpeed.text(), "speed");
+        const double speed = textToDouble(txtSpeed, "speed"); // its text, read afresh
         imgRocket.setTop(double{imgRocket.top()} - speed);
         host.pumpEvents();
     } while (imgRocket.top() >= topLimit);

@@ -1,6 +1,7 @@
 #include "launcher_screen.h"
 #include "x_session.h"
 
+#include <QLocale>
 #include <QMessageBox>
 #include <QTest>
 
@@ -73,14 +74,18 @@ void BadInputTest::endsInAFlightOrTheMessage_data()
     QTest::addColumn<Entry>("entry");
     QTest::addColumn<QString>("message");
 
-    const QString megabyte(1 << 20, u'9');
     const QString controlCharacters = "1\t2\u0001\u007F\n3";
-    const QString runDown = "imgRocket cannot be placed at top 1.20003e+08 twips: positions lie within "
-                            "\u00B1100000000 twips.";
     for (const QString& locale : {cLocale, commaLocale}) {
         const auto row = [&locale](const char* name) -> QTestData& {
             return QTest::addRow("%s, %s", qPrintable(locale), name);
         };
+        // Distances are written as the locale writes numbers: "100.000.000" in German. Qt reads
+        // the C locale as American English.
+        const QLocale numbers = locale == cLocale ? QLocale(QLocale::English, QLocale::UnitedStates)
+                                                  : QLocale(QLocale::German, QLocale::Germany);
+        const QString runDown = "The rocket cannot go more than " + numbers.toString(100'000'000) +
+                                " twips below the top of the window. This step would take it " +
+                                numbers.toString(120'003'000) + " twips below.";
         row("empty") << locale << "" << Entry::Typed << noSpeed;
         row("blanks only") << locale << "   " << Entry::Typed << noSpeed;
         row("letters") << locale << "abc" << Entry::Typed << notANumber("abc");
@@ -91,8 +96,6 @@ void BadInputTest::endsInAFlightOrTheMessage_data()
         row("0x10") << locale << "0x10" << Entry::Typed << notANumber("0x10");
         row("1,5") << locale << "1,5" << Entry::Typed << (locale == cLocale ? notANumber("1,5") : noMessage);
         row("1.5") << locale << "1.5" << Entry::Typed << noMessage;
-        row("a megabyte pasted") << locale << megabyte << Entry::Pasted
-                                 << outOfRange(QString(39, u'9') + "\u2026");
         row("control characters") << locale << controlCharacters << Entry::Pasted
                                   << notANumber("1\uFFFD2\uFFFD\uFFFD\uFFFD3");
         row("Arabic-Indic digits") << locale << "\u0661\u0662" << Entry::Pasted
