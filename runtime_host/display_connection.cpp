@@ -57,10 +57,11 @@ QString whyNotOn(const QString& platform)
     for (const QString& platform : connecting->platformsTried)
         if (const QString reason = whyNotOn(platform); !reasons.contains(reason))
             reasons << reason;
-    const QString line =
-        reasons.isEmpty()
-            ? QStringLiteral("%1: cannot open a window: %2").arg(connecting->program, qtsWords.section(u'\n', 0, 0))
-            : QStringLiteral("%1: cannot open a window: %2.").arg(connecting->program, reasons.join(u"; "));
+    const QString line = reasons.isEmpty()
+                             ? QStringLiteral("%1: cannot open a window: %2")
+                                   .arg(connecting->program, qtsWords.section(u'\n', 0, 0))
+                             : QStringLiteral("%1: cannot open a window: %2.")
+                                   .arg(connecting->program, reasons.join(u"; "));
     std::fputs(qPrintable(line + u'\n'), stderr);
     std::_Exit(1); // at once: Qt is half set up, and nothing of the program's is yet to be saved
 }
@@ -80,7 +81,9 @@ void holdWhileConnecting(QtMsgType type, const QMessageLogContext& context, cons
 
 std::unique_ptr<QApplication> connectToTheDisplay(int& argc, char** argv)
 {
-    Connecting state{.program = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName(), .platformsTried = {}, .held = {}};
+    Connecting state{.program = QFileInfo(QString::fromLocal8Bit(argv[0])).fileName(),
+                     .platformsTried = {},
+                     .held = {}};
     connecting = &state;
     const QtMessageHandler passOn = qInstallMessageHandler(holdWhileConnecting);
     auto application = std::make_unique<QApplication>(argc, argv);
@@ -88,8 +91,8 @@ std::unique_ptr<QApplication> connectToTheDisplay(int& argc, char** argv)
     connecting = nullptr;
 
     for (const HeldMessage& message : state.held) {
-        const QMessageLogContext context(nullptr, 0, nullptr,
-                                         message.category.empty() ? nullptr : message.category.c_str());
+        const QMessageLogContext context(
+            nullptr, 0, nullptr, message.category.empty() ? nullptr : message.category.c_str());
         passOn(message.type, context, message.text);
     }
     return application;

@@ -171,9 +171,9 @@ Host::Host(const FormDefinition& form)
     formWindow->resize(twipsToPixels(form.clientWidth), twipsToPixels(form.clientHeight));
 
     for (const ControlDefinition& definition : form.controls) {
-        QWidget& control = createControl(definition, *formWindow);
+        QWidget& created = createControl(definition, *formWindow);
         if (definition.kind == ControlKind::TextBox)
-            holdToLongestText(static_cast<QLineEdit&>(control));
+            holdToLongestText(static_cast<QLineEdit&>(created));
     }
     for (const std::string_view name : form.stacking)
         control(name).raise();

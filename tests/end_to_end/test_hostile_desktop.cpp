@@ -24,7 +24,7 @@ void checkEndsAtOnce(RunningProgram& program, bool byClosing)
 }
 
 // Start, an empty speed and Launch: the failure message, open beside the form.
-std::optional<QString> openFailureMessage(RunningProgram& program)
+std::optional<QString> openFailureMessage(const RunningProgram& program)
 {
     program.click(startButton);
     program.key("ctrl+a");
@@ -41,7 +41,7 @@ class HostileDesktopTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void withoutADisplayItSaysSoAndEnds_data();
     void withoutADisplayItSaysSoAndEnds();
     void messageDestroyedFromOutsideLeavesTheFormWorking();
@@ -61,17 +61,20 @@ void HostileDesktopTest::withoutADisplayItSaysSoAndEnds_data()
                                 << cannot + "no X display is set (DISPLAY is empty).";
     QTest::newRow("bogus DISPLAY") << QStringList{"DISPLAY=bogus"}
                                    << cannot + "the X display \u201Cbogus\u201D cannot be opened.";
-    QTest::newRow("no server at that DISPLAY") << QStringList{"DISPLAY=:4711"}
-                                               << cannot + "the X display \u201C:4711\u201D cannot be opened.";
+    QTest::newRow("no server at that DISPLAY")
+        << QStringList{"DISPLAY=:4711"}
+        << cannot + "the X display \u201C:4711\u201D cannot be opened.";
     // A closed port on this machine: refused at once.
-    QTest::newRow("unreachable DISPLAY") << QStringList{"DISPLAY=127.0.0.1:57"}
-                                         << cannot + "the X display \u201C127.0.0.1:57\u201D cannot be opened.";
+    QTest::newRow("unreachable DISPLAY")
+        << QStringList{"DISPLAY=127.0.0.1:57"}
+        << cannot + "the X display \u201C127.0.0.1:57\u201D cannot be opened.";
     QTest::newRow("Wayland, no compositor")
         << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=wayland-nobody"}
         << cannot + "the Wayland display \u201Cwayland-nobody\u201D cannot be opened.";
     QTest::newRow("Wayland first, then X, neither there")
         << QStringList{"QT_QPA_PLATFORM=wayland;xcb", "WAYLAND_DISPLAY", "DISPLAY=:4711"}
-        << cannot + "the Wayland display \u201Cwayland-0\u201D cannot be opened; the X display \u201C:4711\u201D "
+        << cannot + "the Wayland display \u201Cwayland-0\u201D cannot be opened; the X display "
+                    "\u201C:4711\u201D "
                     "cannot be opened.";
 }
 
@@ -173,7 +176,8 @@ void HostileDesktopTest::formDestroyedFromOutsideEndsIt()
     RunningProgram::destroy(program.formWindow());
     sinceDestroyed.start();
     QCOMPARE(program.exitCode(5s), 0);
-    QVERIFY2(sinceDestroyed.elapsed() < 1000, qPrintable(QString::number(sinceDestroyed.elapsed()) + " ms"));
+    QVERIFY2(sinceDestroyed.elapsed() < 1000,
+             qPrintable(QString::number(sinceDestroyed.elapsed()) + " ms"));
 }
 
 // An X server of the test's own, killed under the running program: it ends at once, with status
@@ -199,7 +203,8 @@ void HostileDesktopTest::dyingXServerEndsIt()
     search.setProcessEnvironment(settings);
     QVERIFY(eventually(
         [&] {
-            search.start("xdotool", {"search", "--onlyvisible", "--pid", QString::number(program.processId())});
+            search.start("xdotool", {"search", "--onlyvisible", "--pid",
+                                     QString::number(program.processId())});
             search.waitForFinished(5000);
             return !search.readAllStandardOutput().trimmed().isEmpty();
         },
@@ -212,7 +217,8 @@ void HostileDesktopTest::dyingXServerEndsIt()
     QVERIFY(program.waitForFinished(5000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);
-    QVERIFY2(sinceKilled.elapsed() < 1000, qPrintable(QString::number(sinceKilled.elapsed()) + " ms"));
+    QVERIFY2(sinceKilled.elapsed() < 1000,
+             qPrintable(QString::number(sinceKilled.elapsed()) + " ms"));
 }
 
 QTEST_MAIN(HostileDesktopTest)

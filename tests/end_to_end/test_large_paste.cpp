@@ -59,8 +59,8 @@ public:
                 continue;
             }
             const auto* answer = reinterpret_cast<const xcb_client_message_event_t*>(event.get());
-            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE && answer->data.data32[0] == ping &&
-                answer->data.data32[1] == serial)
+            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE &&
+                answer->data.data32[0] == ping && answer->data.data32[1] == serial)
                 return std::chrono::milliseconds(sincePing.elapsed());
         }
         return std::nullopt;
@@ -71,7 +71,8 @@ private:
     {
         const auto length = static_cast<uint16_t>(std::strlen(name));
         const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-            xcb_intern_atom_reply(connection.get(), xcb_intern_atom(connection.get(), 0, length, name), nullptr),
+            xcb_intern_atom_reply(connection.get(),
+                                  xcb_intern_atom(connection.get(), 0, length, name), nullptr),
             &std::free);
         return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
     }
@@ -112,7 +113,7 @@ class LargePasteTest : public QObject
 {
     Q_OBJECT
 
-private slots:
+  private slots:
     void pasteIsRefusedAndTheWindowAnswers_data();
     void pasteIsRefusedAndTheWindowAnswers();
 };
@@ -156,7 +157,8 @@ void LargePasteTest::pasteIsRefusedAndTheWindowAnswers()
     if (message) {
         program.move(*message, {320, 0});
         const QImage expected = messageAsShown(refused);
-        saysWhy = eventually([&] { return RunningProgram::screenshotOf(*message) == expected; }, 10s);
+        saysWhy =
+            eventually([&] { return RunningProgram::screenshotOf(*message) == expected; }, 10s);
         if (!saysWhy)
             RunningProgram::screenshotOf(*message).save("large-paste-message.png");
         program.dismiss(*message);
@@ -170,7 +172,8 @@ void LargePasteTest::pasteIsRefusedAndTheWindowAnswers()
         sinceKey.start();
         program.key(key == u'-' ? "minus" : QString(key));
         const bool keyAnswered = pinger.roundTrip(60s).has_value();
-        slowestAnswer = std::max(slowestAnswer, std::chrono::milliseconds(keyAnswered ? sinceKey.elapsed() : 60000));
+        slowestAnswer = std::max(
+            slowestAnswer, std::chrono::milliseconds(keyAnswered ? sinceKey.elapsed() : 60000));
     }
     if (!duringAFlight)
         program.click(launchButton);
@@ -187,14 +190,17 @@ void LargePasteTest::pasteIsRefusedAndTheWindowAnswers()
     qInfo("%d MB %s: handled in %lld ms, slowest answer to a key %lld ms, peak memory %lld MB "
           "(%lld MB before the paste), Quit %lld ms",
           megabytes, duringAFlight ? "during a flight" : "before a flight", handled,
-          static_cast<long long>(slowestAnswer.count()), memoryPeak / megabyte, memoryBefore / megabyte, quit);
+          static_cast<long long>(slowestAnswer.count()), memoryPeak / megabyte,
+          memoryBefore / megabyte, quit);
     QVERIFY(answered);
     QVERIFY2(message, "no message said the paste was refused");
     QVERIFY2(saysWhy, "the message does not say why (see large-paste-message.png)");
-    QVERIFY2(slowestAnswer < 100ms, "a key was answered late");
+    QVERIFY2(slowestAnswer < std::chrono::milliseconds(100), "a key was answered late");
     QVERIFY2(flies, "the typed speed did not fly the rocket out of the window");
-    // The clipboard's text as it arrives, then as characters: twice its size, and copies on the way.
-    QVERIFY2(memoryPeak - memoryBefore < 6 * size, "the paste took more memory than a few times its size");
+    // The clipboard's text as it arrives, then as characters: twice its size, and copies on the
+    // way.
+    QVERIFY2(memoryPeak - memoryBefore < 6 * size,
+             "the paste took more memory than a few times its size");
     QCOMPARE(exitCode, 0);
     QVERIFY2(quit < 1000, "Quit was not at once");
 }
