@@ -304,7 +304,7 @@ void Host::end()
     if (ended)
         return;
     ended = true;
-    delete message;
+    closeMessage();
     formWindow->hide();
     QCoreApplication::exit(0);
 }
@@ -328,7 +328,7 @@ void Host::report(const Report& report)
 // form goes on answering. One is shown at a time; a later report takes the place of an earlier.
 void Host::showMessage(const Report& report)
 {
-    delete message;
+    closeMessage();
     const QMessageBox::Icon icon =
         report.kind == ReportKind::Failure ? QMessageBox::Critical : QMessageBox::Warning;
     message = new QMessageBox(icon, formWindow->windowTitle(), report.message, QMessageBox::Ok,
@@ -359,7 +359,16 @@ void Host::windowDestroyed(quintptr window)
     if (window == formWindow->internalWinId()) {
         end();
     } else if (message && window == message->internalWinId()) {
-        delete message;
+        closeMessage();
         focusAfterMessage(messageConcerns);
     }
+}
+
+// Closes the message shown, if any, with none of the focus moves that its dismissal makes.
+void Host::closeMessage()
+{
+    if (!message)
+        return;
+    QObject::disconnect(message, nullptr, formWindow.get(), nullptr);
+    delete message;
 }

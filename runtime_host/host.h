@@ -85,6 +85,7 @@ private:
     void run(Binding& binding);
     void report(const Report& report);
     void showMessage(const Report& report);
+    void closeMessage();
     void focusAfterMessage(QWidget* concerned);
     void windowDestroyed(quintptr window);
     void holdToLongestText(QLineEdit& box);
