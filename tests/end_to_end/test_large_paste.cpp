@@ -107,6 +107,14 @@ QImage messageAsShown(const QString& message)
 
 constexpr qint64 megabyte = 1 << 20;
 
+#ifdef UNDER_SANITIZERS
+// AddressSanitizer holds freed memory back (its quarantine, 256 MB) and maps shadow memory for what
+// it hands out: some hundreds of megabytes more, whatever the size of the paste.
+constexpr qint64 sanitizersMemory = 320 * megabyte;
+#else
+constexpr qint64 sanitizersMemory = 0;
+#endif
+
 } // namespace
 
 class LargePasteTest : public QObject
@@ -197,9 +205,8 @@ void LargePasteTest::pasteIsRefusedAndTheWindowAnswers()
     QVERIFY2(saysWhy, "the message does not say why (see large-paste-message.png)");
     QVERIFY2(slowestAnswer < std::chrono::milliseconds(100), "a key was answered late");
     QVERIFY2(flies, "the typed speed did not fly the rocket out of the window");
-    // The clipboard's text as it arrives, then as characters: twice its size, and copies on the
-    // way.
-    QVERIFY2(memoryPeak - memoryBefore < 6 * size,
+    // The clipboard's text as it arrives, then as characters, twice its size; copies on the way.
+    QVERIFY2(memoryPeak - memoryBefore < 6 * size + sanitizersMemory,
              "the paste took more memory than a few times its size");
     QCOMPARE(exitCode, 0);
     QVERIFY2(quit < 1000, "Quit was not at once");
