@@ -36,19 +36,30 @@ private:
 class TextBox
 {
 public:
+    // The most characters a box holds. No speed comes near it: a double's longest exact decimal
+    // form has 1076. A box with far more would be laid out anew, at every key and blink of the
+    // caret, for longer than a person waits. An edit that would go beyond it is refused whole.
+    static constexpr int longestText = 10'000;
+
     QString text() const;
     void setText(const QString& text); // a different text runs the Change procedure before this returns
     void setVisible(bool visible);
-    void setFocus();
+    void setFocus(); // selects the text too, so that what is typed next replaces it
     void onChange(Procedure procedure);
 
 private:
     friend class Host;
     TextBox(Host& host, QLineEdit& widget) : host(&host), widget(&widget) {}
 
+    friend double textToDouble(const TextBox& box, const char* quantity);
+
     Host* host;
     QLineEdit* widget;
 };
+
+// The box's text, read afresh, as a double (the host's textToDouble); a failure concerns the box,
+// which gets the focus once the failure has been reported.
+double textToDouble(const TextBox& box, const char* quantity);
 
 class CommandButton
 {

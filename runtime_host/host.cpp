@@ -10,6 +10,7 @@
 #include "picture_box.h"
 #include "twips.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
@@ -17,11 +18,14 @@
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QValidator>
+
+#include <xcb/xcb.h>
 
 #include <algorithm>
-#include <limits>
 #include <vector>
 
 namespace {
@@ -42,7 +46,71 @@ QString translated(std::string_view context, std::string_view text)
     return QCoreApplication::translate(std::string(context).c_str(), std::string(text).c_str());
 }
 
+QString tooLongForTheBox(const QLineEdit& box)
+{
+    //: %1 is the box's name, %2 the most characters it holds.
+    return QCoreApplication::translate("Host", "The %1 box holds at most %2 characters. The text "
+                                               "was not entered.")
+        //: What a message calls a text box that has no name of its own.
+        .arg(nameInMessage(box, QCoreApplication::translate("Host", "text")),
+             QLocale().toString(TextBox::longestText));
+}
+
+// Holds a text box to TextBox::longestText characters. The box itself cuts what comes in at its
+// maximum length, set one beyond, so that a paste of any size costs no more than reading it off
+// the clipboard; the cut text, still too long, is refused here, and the box undoes the whole edit.
+class LengthBound : public QValidator
+{
+public:
+    LengthBound(QLineEdit& box, std::function<void()> refused)
+        : QValidator(&box), refused(std::move(refused))
+    {
+        box.setMaxLength(TextBox::longestText + 1);
+        box.setValidator(this);
+    }
+
+    State validate(QString& text, int& /*position*/) const override
+    {
+        if (text.size() <= TextBox::longestText)
+            return Acceptable;
+        refused();
+        return Invalid;
+    }
+
+private:
+    std::function<void()> refused;
+};
+
 } // namespace
+
+// Another client may destroy a window of the program, as `xdotool windowclose` does; Qt is not
+// told and goes on as if it were still there. The X server says so, to whoever listens.
+class DestroyedWindowWatch : public QAbstractNativeEventFilter
+{
+public:
+    explicit DestroyedWindowWatch(std::function<void(quintptr)> destroyed)
+        : destroyed(std::move(destroyed))
+    {
+        QCoreApplication::instance()->installNativeEventFilter(this);
+    }
+    ~DestroyedWindowWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
+    DestroyedWindowWatch(const DestroyedWindowWatch&) = delete;
+    DestroyedWindowWatch& operator=(const DestroyedWindowWatch&) = delete;
+
+    bool nativeEventFilter(const QByteArray& eventType, void* event, qintptr* /*result*/) override
+    {
+        if (eventType != "xcb_generic_event_t")
+            return false;
+        const auto* generic = static_cast<const xcb_generic_event_t*>(event);
+        constexpr std::uint8_t sentByAClient = 0x80;
+        if ((generic->response_type & ~sentByAClient) == XCB_DESTROY_NOTIFY)
+            destroyed(static_cast<const xcb_destroy_notify_event_t*>(event)->window);
+        return false;
+    }
+
+private:
+    std::function<void(quintptr)> destroyed;
+};
 
 class FormWindow : public QWidget
 {
@@ -102,12 +170,9 @@ QWidget& createControl(const ControlDefinition& definition, std::string_view for
     case ControlKind::Label:
         control = new CaptionLabel(text, window);
         break;
-    case ControlKind::TextBox: {
-        auto* textBox = new QLineEdit(text, &window);
-        textBox->setMaxLength(std::numeric_limits<int>::max()); // Qt's default cuts at 32767
-        control = textBox;
+    case ControlKind::TextBox:
+        control = new QLineEdit(text, &window);
         break;
-    }
     case ControlKind::CommandButton:
         control = new QPushButton(text, &window);
         break;
@@ -142,7 +207,10 @@ std::vector<const ControlDefinition*> inTabOrder(std::span<const ControlDefiniti
 
 } // namespace
 
-Host::Host(const FormDefinition& form) : form(form), formWindow(std::make_unique<FormWindow>(*this))
+Host::Host(const FormDefinition& form)
+    : form(form), formWindow(std::make_unique<FormWindow>(*this)),
+      destroyedWindowWatch(std::make_unique<DestroyedWindowWatch>(
+          [this](quintptr window) { windowDestroyed(window); }))
 {
     QAccessible::installFactory(accessibleFormWindow); // once: it is not installed twice
     formWindow->setObjectName(toQString(form.name));
@@ -150,8 +218,11 @@ Host::Host(const FormDefinition& form) : form(form), formWindow(std::make_unique
     formWindow->setWindowIcon(QIcon(toQString(form.icon)));
     formWindow->resize(twipsToPixels(form.clientWidth), twipsToPixels(form.clientHeight));
 
-    for (const ControlDefinition& definition : form.controls)
-        createControl(definition, form.name, *formWindow);
+    for (const ControlDefinition& definition : form.controls) {
+        QWidget& created = createControl(definition, form.name, *formWindow);
+        if (definition.kind == ControlKind::TextBox)
+            holdToLongestText(static_cast<QLineEdit&>(created));
+    }
     for (const std::string_view name : form.stacking)
         control(name).raise();
 
@@ -177,6 +248,16 @@ Host::Host(const FormDefinition& form) : form(form), formWindow(std::make_unique
 }
 
 Host::~Host() = default;
+
+void Host::holdToLongestText(QLineEdit& box)
+{
+    // Reported once the box has undone the edit, not from inside its handling of it.
+    new LengthBound(box, [this, &box] {
+        QMetaObject::invokeMethod(
+            &box, [this, &box] { report({tooLongForTheBox(box), &box, ReportKind::RefusedEdit}); },
+            Qt::QueuedConnection);
+    });
+}
 
 QWidget& Host::control(std::string_view name) const
 {
@@ -269,8 +350,10 @@ void Host::run(Binding& binding)
         binding.procedure();
         ranToItsEnd = true;
     } catch (const Unwinding&) {
+    } catch (const Failure& failure) {
+        failureToReport = Report{failure.message(), failure.concerns()};
     } catch (const std::exception& failure) {
-        failureToReport = QString::fromUtf8(failure.what());
+        failureToReport = Report{QString::fromUtf8(failure.what()), nullptr};
     }
     --binding.runsUnderWay;
     --procedureDepth;
@@ -282,10 +365,10 @@ void Host::run(Binding& binding)
     // Report once every procedure under way has stopped, so that no modal message opens inside
     // a procedure's event pump.
     if (procedureDepth == 0 && failureToReport) {
-        const QString message = *std::exchange(failureToReport, std::nullopt);
+        const Report failure = *std::exchange(failureToReport, std::nullopt);
         // cppcheck-suppress knownConditionTrueFalse ; the procedure may have ended the program
         if (!ended)
-            reportFailure(message);
+            report(failure);
     }
 }
 
@@ -304,6 +387,7 @@ void Host::end()
     if (ended)
         return;
     ended = true;
+    closeMessage();
     formWindow->hide();
     QCoreApplication::exit(0);
 }
@@ -324,13 +408,61 @@ void Host::setFailureReporter(FailureReporter reporter)
     failureReporter = std::move(reporter);
 }
 
-void Host::reportFailure(const QString& message) const
+void Host::report(const Report& report)
 {
-    if (failureReporter) {
-        failureReporter(message);
+    if (ended)
         return;
+    if (failureReporter)
+        failureReporter(report.message);
+    else
+        showMessage(report);
+}
+
+// A message that runs no event loop of its own and blocks no window: whatever happens to it, the
+// form goes on answering. One is shown at a time; a later report takes the place of an earlier.
+void Host::showMessage(const Report& report)
+{
+    closeMessage();
+    const QMessageBox::Icon icon =
+        report.kind == ReportKind::Failure ? QMessageBox::Critical : QMessageBox::Warning;
+    message = new QMessageBox(icon, formWindow->windowTitle(), report.message, QMessageBox::Ok,
+                              formWindow.get());
+    message->setWindowModality(Qt::NonModal);
+    messageConcerns = report.concerns;
+    QObject::connect(message, &QMessageBox::finished, formWindow.get(), [this] {
+        message->deleteLater();
+        focusAfterMessage(messageConcerns);
+    });
+    message->show();
+    message->activateWindow();
+}
+
+void Host::focusAfterMessage(QWidget* concerned)
+{
+    formWindow->activateWindow();
+    if (!concerned || !concerned->isVisible() || !concerned->isEnabled() ||
+        !(concerned->focusPolicy() & Qt::TabFocus))
+        return;
+    concerned->setFocus(Qt::OtherFocusReason);
+    if (auto* box = qobject_cast<QLineEdit*>(concerned))
+        box->selectAll(); // so that typing replaces what was wrong
+}
+
+void Host::windowDestroyed(quintptr window)
+{
+    if (window == formWindow->internalWinId()) {
+        end();
+    } else if (message && window == message->internalWinId()) {
+        closeMessage();
+        focusAfterMessage(messageConcerns);
     }
-    QMessageBox box(QMessageBox::Critical, formWindow->windowTitle(), message, QMessageBox::Ok,
-                    formWindow.get());
-    box.exec();
+}
+
+// Closes the message shown, if any, with none of the focus moves that its dismissal makes.
+void Host::closeMessage()
+{
+    if (!message)
+        return;
+    QObject::disconnect(message, nullptr, formWindow.get(), nullptr);
+    delete message;
 }

@@ -7,6 +7,7 @@
 #include "controls.h"
 #include "form_definition.h"
 
+#include <QPointer>
 #include <QString>
 
 #include <functional>
@@ -16,8 +17,15 @@
 #include <string_view>
 #include <vector>
 
+class DestroyedWindowWatch;
 class FormWindow;
+class QLineEdit;
+class QMessageBox;
 class QWidget;
+
+// How a message to the person names a control: as a screen reader does, by its accessible name,
+// here in lower case to stand inside a sentence; a control without one by its kind.
+QString nameInMessage(const QWidget& control, const QString& ofItsKind);
 
 // Hosts one form: builds its window from the definition, runs the procedures bound to its
 // controls' events, pumps events for procedures that run long, reports failures and ends the
@@ -51,6 +59,10 @@ public:
     void end();
     bool hasEnded() const { return ended; }
 
+    // Failures and refused edits are reported through one function, which tests may replace.
+    // Without one, the host shows a message beside the form that blocks nothing: the form and its
+    // procedures go on, and closing the form or Quit end the program at once. Once the person
+    // dismisses it, the control the report concerns gets the focus.
     using FailureReporter = std::function<void(const QString& message)>;
     void setFailureReporter(FailureReporter reporter);
 
@@ -69,8 +81,21 @@ private:
         int runsUnderWay = 0;
     };
 
+    enum class ReportKind { Failure, RefusedEdit };
+    struct Report
+    {
+        QString message;
+        QPointer<QWidget> concerns;
+        ReportKind kind = ReportKind::Failure;
+    };
+
     void run(Binding& binding);
-    void reportFailure(const QString& message) const;
+    void report(const Report& report);
+    void showMessage(const Report& report);
+    void closeMessage();
+    void focusAfterMessage(QWidget* concerned);
+    void windowDestroyed(quintptr window);
+    void holdToLongestText(QLineEdit& box);
     void announce(std::string_view message) const;
     QWidget* describedBy(std::string_view label) const;
     QWidget& control(std::string_view name) const;
@@ -81,8 +106,11 @@ private:
     std::vector<QWidget*> tabOrder; // labels among them, which never take the focus
     std::list<Binding> bindings; // a list: callers hold on to its elements
     FailureReporter failureReporter;
+    QPointer<QMessageBox> message; // the one shown, if any
+    QPointer<QWidget> messageConcerns;
+    std::unique_ptr<DestroyedWindowWatch> destroyedWindowWatch;
     int procedureDepth = 0;
-    std::optional<QString> failureToReport; // set while the procedures under way unwind
+    std::optional<Report> failureToReport; // set while the procedures under way unwind
     const Binding* startingToRunLong = nullptr; // announced at the next pump of events
     bool ended = false;
 };

@@ -2,17 +2,16 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "display_connection.h"
 #include "form1.h"
 #include "form1_definition.h"
 #include "host.h"
 #include "program_identity.h"
 #include "translations.h"
 
-#include <QApplication>
-
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
+    const auto application = connectToTheDisplay(argc, argv);
     identifyProgram();
     // cppcheck-suppress unreadVariable ; it keeps the translations installed for the program's life
     const Translations translations;

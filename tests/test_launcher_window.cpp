@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLocale>
+#include <QMessageBox>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -30,6 +31,8 @@ private slots:
     void rocketAboveTheWindowIsOutOfSight();
     void tabSkipsTheDisabledAndTheHidden();
     void rocketIsDrawnPixelForPixel();
+    void rocketIsDrawnAtTheNearestPixel_data();
+    void rocketIsDrawnAtTheNearestPixel();
 
     void controlsAreAnnouncedByNameAndRole_data();
     void controlsAreAnnouncedByNameAndRole();
@@ -38,6 +41,7 @@ private slots:
     void keyboardAloneRunsTheProgramFromStartToEnd();
 
     void startOpensTheSpeedEntry();
+    void typingAfterStartReplacesTheZero();
     void escapeRunsStartWherever();
 
     void flightTakesExactSteps_data();
@@ -55,9 +59,19 @@ private slots:
 
     void badSpeedIsReportedAndTheWindowGoesOn_data();
     void badSpeedIsReportedAndTheWindowGoesOn();
+    void badSpeedMidFlightStopsEveryFlightWithOneReport_data();
     void badSpeedMidFlightStopsEveryFlightWithOneReport();
+    void positionBeyondTheRangeIsReported_data();
     void positionBeyondTheRangeIsReported();
-    void hugePasteIsKeptWholeAndReported();
+    void textBeyondTheLongestIsRefusedWhole_data();
+    void textBeyondTheLongestIsRefusedWhole();
+    void refusedPasteLeavesTheFlightFlying();
+
+    void failureMessageBlocksNothing();
+    void dismissedMessageGivesTheSpeedBoxTheFocus_data();
+    void dismissedMessageGivesTheSpeedBoxTheFocus();
+    void endingWhileTheMessageIsShownEndsAtOnce_data();
+    void endingWhileTheMessageIsShownEndsAtOnce();
 
     void quitEndsInEveryState_data();
     void quitEndsInEveryState();
@@ -171,6 +185,30 @@ void LauncherWindowTest::rocketIsDrawnPixelForPixel()
     QCOMPARE(drawn.copy(QRect(QPoint(24, 152) * scale, picture.size())), picture);
 }
 
+// 15 twips make a pixel: a top between two pixels is drawn at the nearer one, above the window too.
+void LauncherWindowTest::rocketIsDrawnAtTheNearestPixel_data()
+{
+    QTest::addColumn<float>("top");
+    QTest::addColumn<int>("row");
+    QTest::newRow("3000, a whole pixel") << 3000.0f << 200;
+    QTest::newRow("3007, less than half a pixel on") << 3007.0f << 200;
+    QTest::newRow("3008, more than half a pixel on") << 3008.0f << 201;
+    QTest::newRow("3022.4") << 3022.4f << 201;
+    QTest::newRow("3023") << 3023.0f << 202;
+    QTest::newRow("-22, above the window") << -22.0f << -1;
+    QTest::newRow("-23") << -23.0f << -2;
+}
+
+void LauncherWindowTest::rocketIsDrawnAtTheNearestPixel()
+{
+    QFETCH(float, top);
+    QFETCH(int, row);
+    Launcher launcher;
+    launcher.host.image("imgRocket").setTop(top);
+    QCOMPARE(launcher.rocketTop(), top);
+    QCOMPARE(launcher.imgRocket()->y(), row);
+}
+
 void LauncherWindowTest::controlsAreAnnouncedByNameAndRole_data()
 {
     QTest::addColumn<QString>("control");
@@ -249,8 +287,8 @@ void LauncherWindowTest::keyboardAloneRunsTheProgramFromStartToEnd()
     press(Qt::Key_Space); // on Start, which has the focus first
     QCOMPARE(launcher.rocketTop(), 3000.0f);
     QCOMPARE(QApplication::focusWidget(), launcher.txtSpeed());
-    QTest::keyClicks(QApplication::focusWidget(), "8000"); // after the "0" Start put there
-    QCOMPARE(launcher.txtSpeed()->text(), "08000");
+    QTest::keyClicks(QApplication::focusWidget(), "8000"); // over the "0" Start put there
+    QCOMPARE(launcher.txtSpeed()->text(), "8000");
 
     press(Qt::Key_Tab);
     press(Qt::Key_Tab);
@@ -294,6 +332,39 @@ void LauncherWindowTest::startOpensTheSpeedEntry()
     QCOMPARE(QApplication::focusWidget(), launcher.cmdLaunch());
 }
 
+// Start selects the "0" it puts in the box, so that what is typed next replaces it: typed after
+// it, "-100" would make "0-100", no number.
+void LauncherWindowTest::typingAfterStartReplacesTheZero()
+{
+    Launcher launcher;
+    const Watchdog watchdog(launcher);
+    launcher.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&launcher.window()));
+    const QSignalSpy changes(launcher.txtSpeed(), &QLineEdit::textChanged);
+
+    Launcher::click(launcher.cmdStart());
+    QCOMPARE(changes.count(), 1); // Start set the "0", and its Change ran
+    QCOMPARE(launcher.txtSpeed()->selectedText(), "0");
+    QTest::keyClicks(QApplication::focusWidget(), "-100");
+    QCOMPARE(launcher.txtSpeed()->text(), "-100");
+
+    float topAfterAWhile = 0;
+    duringFlight(
+        [&] {
+            topAfterAWhile = launcher.rocketTop();
+            launcher.typeSpeed("100000");
+        },
+        50);
+    Launcher::click(launcher.cmdLaunch());
+    QVERIFY2(topAfterAWhile > 3000.0f, qPrintable(QString::number(topAfterAWhile)));
+    QVERIFY(launcher.reports.isEmpty());
+
+    // Esc with the focus in the box, where Start's focus move is no move: the "0" is selected too.
+    launcher.typeSpeed("250");
+    QTest::keyClick(launcher.txtSpeed(), Qt::Key_Escape);
+    QCOMPARE(launcher.txtSpeed()->selectedText(), "0");
+}
+
 void LauncherWindowTest::escapeRunsStartWherever()
 {
     Launcher launcher;
@@ -325,6 +396,11 @@ void LauncherWindowTest::flightTakesExactSteps_data()
     QTest::newRow("leading blanks and a sign") << "  +250 " << -5250.0f;
     QTest::newRow("exponent") << "2.5e2" << -5250.0f;
     QTest::newRow("one giant step") << "1e6" << 3000.0f - 1e6f;
+    // Half a twip past the limit after the first step: the flight ends there, a step short of
+    // what a limit a twip further out would give.
+    QTest::newRow("8000.5: one step, just past the limit") << "8000.5" << -5000.5f;
+    // Whole twips a step would give 81 steps of 100; the quarter twips kept give 80.
+    QTest::newRow("100.25: fractions of a twip kept") << "100.25" << -5020.0f;
 }
 
 void LauncherWindowTest::flightTakesExactSteps()
@@ -484,7 +560,8 @@ void LauncherWindowTest::everyEditEnablesLaunch()
     Launcher::click(launcher.cmdStart());
     QLineEdit* box = launcher.txtSpeed();
     const auto edits = std::vector<std::function<void()>>{
-        [&] { QTest::keyClicks(box, "7"); },
+        [&] { QTest::keyClicks(box, "7"); }, // over the "0" Start put there, selected
+        [&] { QTest::keyClicks(box, "5"); },
         [&] { QTest::keyClick(box, Qt::Key_Backspace); },
         [&] { QTest::keyClick(box, Qt::Key_Backspace); }, // now empty
         [&] {
@@ -541,14 +618,25 @@ void LauncherWindowTest::badSpeedIsReportedAndTheWindowGoesOn()
     QCOMPARE(launcher.reports.size(), 1);
 }
 
+void LauncherWindowTest::badSpeedMidFlightStopsEveryFlightWithOneReport_data()
+{
+    QTest::addColumn<QString>("speedAfterTheFailure");
+    QTest::newRow("the speed stays bad") << "";
+    // Typed before the outer flight takes its next step, which it must not take all the same.
+    QTest::newRow("a good speed before the outer flight's next step") << "100";
+}
+
 void LauncherWindowTest::badSpeedMidFlightStopsEveryFlightWithOneReport()
 {
+    QFETCH(QString, speedAfterTheFailure);
     Launcher launcher;
     const Watchdog watchdog(launcher);
     int reportsWhileFlying = -1;
     duringFlight([&] {
         Launcher::click(launcher.cmdLaunch()); // a second flight, nested in the first
         reportsWhileFlying = static_cast<int>(launcher.reports.size());
+        if (!speedAfterTheFailure.isEmpty())
+            launcher.typeSpeed(speedAfterTheFailure);
     });
     duringFlight([&] { launcher.typeSpeed("1x"); }, 50);
     launcher.fly("0");
@@ -561,32 +649,188 @@ void LauncherWindowTest::badSpeedMidFlightStopsEveryFlightWithOneReport()
     QCOMPARE(launcher.rocketTop(), -13000.0f);
 }
 
-void LauncherWindowTest::positionBeyondTheRangeIsReported()
+void LauncherWindowTest::positionBeyondTheRangeIsReported_data()
 {
-    Launcher launcher;
-    launcher.fly("-1e300");
-    QCOMPARE(launcher.reports.size(), 1);
-    QVERIFY2(launcher.reports.front().startsWith("imgRocket cannot be placed at top 1e+300 twips"),
-             qPrintable(launcher.reports.front()));
-    QCOMPARE(launcher.rocketTop(), 3000.0f);
-
-    launcher.reports.clear();
-    const Watchdog watchdog(launcher);
-    launcher.fly("-3e7"); // reaches the edge of the range in a few steps
-    QCOMPARE(launcher.reports.size(), 1);
-    QVERIFY(launcher.rocketTop() > 9e7f && launcher.rocketTop() <= 1e8f);
+    QTest::addColumn<QString>("speed");
+    QTest::addColumn<float>("lastTop"); // where the rocket stays: the step beyond is not taken
+    QTest::addColumn<QString>("report");
+    const QString below = "The rocket cannot go more than 100000000 twips below the top of the window. "
+                          "This step would take it %1 twips below.";
+    const QString above = "The rocket cannot go more than 100000000 twips above the top of the window. "
+                          "This step would take it %1 twips above.";
+    QTest::newRow("far below at once") << "-1e300" << 3000.0f << below.arg("1e+300");
+    QTest::newRow("a hundred twips too far") << "-99997100" << 3000.0f << below.arg("100000100");
+    QTest::newRow("a tenth of a twip too far") << "-99997000.1" << 3000.0f << below.arg("100000000.1");
+    QTest::newRow("after a few steps down") << "-3e7" << 90003000.0f << below.arg("120003000");
+    QTest::newRow("far above at once") << "1e9" << 3000.0f << above.arg("999997000");
 }
 
-void LauncherWindowTest::hugePasteIsKeptWholeAndReported()
+void LauncherWindowTest::positionBeyondTheRangeIsReported()
 {
+    QFETCH(QString, speed);
+    QFETCH(float, lastTop);
+    QFETCH(QString, report);
+    Launcher launcher;
+    const Watchdog watchdog(launcher);
+    launcher.fly(speed);
+    QCOMPARE(launcher.reports, QStringList{report});
+    QCOMPARE(launcher.rocketTop(), lastTop);
+}
+
+// Whatever puts it there, typing or pasting, no text beyond the longest a box holds gets in: the
+// edit is refused whole, the box keeps what it had, and the person is told.
+void LauncherWindowTest::textBeyondTheLongestIsRefusedWhole_data()
+{
+    QTest::addColumn<QString>("before"); // selected, so that the edit replaces it
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<bool>("refused");
+    const int longest = TextBox::longestText;
+    const QString full = QString(longest - 2, u'0') + "15";
+    QTest::newRow("the longest, pasted") << "0" << full << "" << false;
+    QTest::newRow("one more, pasted") << "0" << "0" + full << "" << true;
+    QTest::newRow("a megabyte pasted") << "0" << QString(1 << 20, u'9') << "" << true;
+    QTest::newRow("a key typed into a full box") << full << "" << "7" << true;
+}
+
+void LauncherWindowTest::textBeyondTheLongestIsRefusedWhole()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, pasted);
+    QFETCH(QString, typed);
+    QFETCH(bool, refused);
     Launcher launcher;
     Launcher::click(launcher.cmdStart());
-    launcher.pasteSpeed(QString(1 << 20, u'9'));
-    QCOMPARE(launcher.txtSpeed()->text().size(), 1 << 20);
+    launcher.pasteSpeed(before);
+    QLineEdit* box = launcher.txtSpeed();
+    const QSignalSpy changes(box, &QLineEdit::textChanged);
+    if (!pasted.isEmpty()) {
+        launcher.pasteSpeed(pasted);
+    } else {
+        box->end(false);
+        QTest::keyClicks(box, typed);
+    }
+    QCoreApplication::processEvents(); // the refusal is reported once the box has undone the edit
 
-    Launcher::click(launcher.cmdLaunch());
+    const QString report = "The speed box holds at most 10000 characters. The text was not entered.";
+    QCOMPARE(launcher.reports, refused ? QStringList{report} : QStringList{});
+    QCOMPARE(box->text(), refused ? before : pasted);
+    QCOMPARE(changes.count(), refused ? 0 : 1);
+}
+
+void LauncherWindowTest::refusedPasteLeavesTheFlightFlying()
+{
+    Launcher launcher;
+    const Watchdog watchdog(launcher);
+    float topAfterThePaste = 0;
+    duringFlight(
+        [&] {
+            launcher.pasteSpeed(QString(1 << 20, u'9'));
+            duringFlight(
+                [&] {
+                    topAfterThePaste = launcher.rocketTop();
+                    launcher.typeSpeed("8000");
+                },
+                20);
+        },
+        20);
+    launcher.fly("-0.5");
+    QVERIFY(topAfterThePaste > 3000.0f);
     QCOMPARE(launcher.reports.size(), 1);
-    QVERIFY(launcher.reports.front().endsWith("\u2026\u201D is too large or too small a number."));
+    QVERIFY(launcher.rocketTop() < -5000.0f);
+}
+
+namespace {
+
+// The message the host shows when no test collects its reports; none if none is shown.
+QMessageBox* shownMessage(const Launcher& launcher)
+{
+    for (QMessageBox* box : launcher.window().findChildren<QMessageBox*>())
+        if (box->isVisible())
+            return box;
+    return nullptr;
+}
+
+} // namespace
+
+void LauncherWindowTest::failureMessageBlocksNothing()
+{
+    Launcher launcher;
+    launcher.host.setFailureReporter({});
+    launcher.fly("abc");
+    QMessageBox* message = shownMessage(launcher);
+    QVERIFY(message);
+    QCOMPARE(message->icon(), QMessageBox::Critical);
+    QCOMPARE(message->text(), "The speed must be a number, not \u201Cabc\u201D.");
+    QCOMPARE(message->windowTitle(), "Form1");
+    QVERIFY(!message->isModal());
+    QVERIFY(!QApplication::activeModalWidget());
+
+    // The form goes on while the message is shown; a second failure takes the first one's place.
+    launcher.fly("8000");
+    QCOMPARE(launcher.rocketTop(), -13000.0f);
+    launcher.fly("");
+    QMessageBox* second = shownMessage(launcher);
+    QVERIFY(second);
+    QCOMPARE(second->text(), "The speed must be a number, but none was entered.");
+    QCOMPARE(launcher.window().findChildren<QMessageBox*>().size(), 1);
+}
+
+void LauncherWindowTest::dismissedMessageGivesTheSpeedBoxTheFocus_data()
+{
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("textAfter");
+    QTest::addColumn<QMessageBox::Icon>("icon");
+    QTest::newRow("a speed that is no number, at Launch") << "1x" << "1x" << QMessageBox::Critical;
+    QTest::newRow("a paste too long for the box") << QString(1 << 20, u'9') << "0" << QMessageBox::Warning;
+}
+
+void LauncherWindowTest::dismissedMessageGivesTheSpeedBoxTheFocus()
+{
+    QFETCH(QString, pasted);
+    QFETCH(QString, textAfter);
+    QFETCH(QMessageBox::Icon, icon);
+    Launcher launcher;
+    launcher.host.setFailureReporter({});
+    launcher.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&launcher.window()));
+    Launcher::click(launcher.cmdStart());
+    launcher.pasteSpeed(pasted);
+    if (launcher.txtSpeed()->text() == pasted)
+        Launcher::click(launcher.cmdLaunch());
+    QTRY_VERIFY(shownMessage(launcher));
+    QMessageBox* message = shownMessage(launcher);
+    QCOMPARE(message->icon(), icon);
+    launcher.cmdStart()->setFocus(); // wherever the focus was, it goes to the box
+
+    Launcher::click(message->button(QMessageBox::Ok));
+    QVERIFY(!shownMessage(launcher));
+    QTRY_COMPARE(QApplication::focusWidget(), launcher.txtSpeed());
+    QCOMPARE(launcher.txtSpeed()->text(), textAfter);
+    QCOMPARE(launcher.txtSpeed()->selectedText(), textAfter);
+}
+
+void LauncherWindowTest::endingWhileTheMessageIsShownEndsAtOnce_data()
+{
+    QTest::addColumn<bool>("byClosing");
+    QTest::newRow("Quit") << false;
+    QTest::newRow("closing the window") << true;
+}
+
+void LauncherWindowTest::endingWhileTheMessageIsShownEndsAtOnce()
+{
+    QFETCH(bool, byClosing);
+    Launcher launcher;
+    launcher.host.setFailureReporter({});
+    launcher.fly("abc");
+    QVERIFY(shownMessage(launcher));
+    if (byClosing)
+        launcher.window().close();
+    else
+        Launcher::click(launcher.cmdQuit());
+    QVERIFY(launcher.host.hasEnded());
+    QVERIFY(!launcher.window().isVisible());
+    QVERIFY(!shownMessage(launcher));
 }
 
 void LauncherWindowTest::quitEndsInEveryState_data()

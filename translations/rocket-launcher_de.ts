@@ -2,6 +2,29 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>Controls</name>
+    <message>
+        <source>picture</source>
+        <extracomment>What a message calls a picture that has no name of its own.</extracomment>
+        <translation>Grafik</translation>
+    </message>
+    <message>
+        <source>The %1 cannot be placed at a position that is no number.</source>
+        <extracomment>%1 is the picture&apos;s name.</extracomment>
+        <translation>Die %1 kann nicht an eine Stelle gesetzt werden, die keine Zahl ist.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot go more than %2 twips below the top of the window. This step would take it %3 twips below.</source>
+        <extracomment>%1 is the picture&apos;s name, %2 the farthest distance, %3 the distance asked for.</extracomment>
+        <translation>Die %1 kann nicht mehr als %2 Twips unter den oberen Rand des Fensters gelangen. Dieser Schritt brächte sie %3 Twips darunter.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot go more than %2 twips above the top of the window. This step would take it %3 twips above.</source>
+        <extracomment>%1 is the picture&apos;s name, %2 the farthest distance, %3 the distance asked for.</extracomment>
+        <translation>Die %1 kann nicht mehr als %2 Twips über den oberen Rand des Fensters gelangen. Dieser Schritt brächte sie %3 Twips darüber.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Speed</source>
@@ -25,11 +48,15 @@
     </message>
 </context>
 <context>
-    <name>Image</name>
+    <name>Host</name>
     <message>
-        <source>%1 cannot be placed at top %2 twips: positions lie within ±%3 twips.</source>
-        <extracomment>%1 is the picture&apos;s name, %2 the position asked for, %3 the farthest one.</extracomment>
-        <translation>%1 kann nicht bei %2 Twips von oben stehen: Positionen liegen innerhalb von ±%3 Twips.</translation>
+        <source>The %1 box holds at most %2 characters. The text was not entered.</source>
+        <extracomment>%1 is the box&apos;s name, %2 the most characters it holds.</extracomment>
+        <translation>Das Feld „%1“ fasst höchstens %2 Zeichen. Der Text wurde nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>text</source>
+        <translation>Text</translation>
     </message>
 </context>
 <context>

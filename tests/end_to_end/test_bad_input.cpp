@@ -5,6 +5,7 @@
 #include "launcher_screen.h"
 #include "x_session.h"
 
+#include <QLocale>
 #include <QMessageBox>
 #include <QTest>
 
@@ -30,15 +31,16 @@ const Messages english{
     .noSpeed = "The speed must be a number, but none was entered.",
     .notANumber = "The speed must be a number, not \u201C%1\u201D.",
     .outOfRange = "The speed \u201C%1\u201D is too large or too small a number.",
-    .runDown = "imgRocket cannot be placed at top 1.20003e+08 twips: positions lie within "
-               "\u00B1100000000 twips.",
+    // Qt writes numbers in the C locale as in American English.
+    .runDown = "The rocket cannot go more than 100,000,000 twips below the top of the window. This "
+               "step would take it 120,003,000 twips below.",
 };
 const Messages german{
     .noSpeed = "Die Geschwindigkeit muss eine Zahl sein, es wurde aber keine eingegeben.",
     .notANumber = "Die Geschwindigkeit muss eine Zahl sein, nicht \u201E%1\u201C.",
     .outOfRange = "Die Geschwindigkeit \u201E%1\u201C ist als Zahl zu gro\u00DF oder zu klein.",
-    .runDown = "imgRocket kann nicht bei 1.20003e+08 Twips von oben stehen: Positionen liegen "
-               "innerhalb von \u00B1100000000 Twips.",
+    .runDown = "Die Rakete kann nicht mehr als 100.000.000 Twips unter den oberen Rand des Fensters "
+               "gelangen. Dieser Schritt br\u00E4chte sie 120.003.000 Twips darunter.",
 };
 
 const QString noMessage; // the flight goes on normally
@@ -90,7 +92,6 @@ void BadInputTest::endsInAFlightOrTheMessage_data()
     QTest::addColumn<Entry>("entry");
     QTest::addColumn<QString>("message");
 
-    const QString megabyte(1 << 20, u'9');
     const QString controlCharacters = "1\t2\u0001\u007F\n3";
     for (const QString& locale : {cLocale, commaLocale}) {
         const auto row = [&locale](const char* name) -> QTestData& {
@@ -115,8 +116,6 @@ void BadInputTest::endsInAFlightOrTheMessage_data()
             row("-1.000") << locale << "-1.000" << Entry::Typed
                           << "Die Geschwindigkeit \u201E-1.000\u201C l\u00E4sst sich als \u201E-1000\u201C oder "
                              "als \u201E-1,000\u201C lesen: Geben Sie eine der beiden Schreibweisen ein.";
-        row("a megabyte pasted") << locale << megabyte << Entry::Pasted
-                                 << outOfRange(QString(39, u'9') + "\u2026");
         row("control characters") << locale << controlCharacters << Entry::Pasted
                                   << notANumber("1\uFFFD2\uFFFD\uFFFD\uFFFD3");
         row("Arabic-Indic digits") << locale << "\u0661\u0662" << Entry::Pasted
@@ -134,7 +133,9 @@ void BadInputTest::endsInAFlightOrTheMessage()
     QFETCH(Entry, entry);
     QFETCH(QString, message);
     // No step is taken on a bad speed.
-    const bool rocketStaysPut = !message.isEmpty() && !message.startsWith("imgRocket");
+    // No step is taken on a bad speed; a run past the range leaves the rocket where it could go.
+    const bool rocketStaysPut =
+        !message.isEmpty() && message != english.runDown && message != german.runDown;
     // The language follows the locale, as no other is asked for.
     RunningProgram program(ROCKET_LAUNCHER, {"LC_ALL=" + locale, "LANG=" + locale, "LANGUAGE="});
     QVERIFY(program.hasWindow());

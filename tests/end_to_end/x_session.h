@@ -71,6 +71,8 @@ public:
     RunningProgram& operator=(const RunningProgram&) = delete;
 
     bool hasWindow() const { return !window.isEmpty(); }
+    const QString& formWindow() const { return window; }
+    qint64 processId() const { return process.processId(); }
 
     void click(QPoint at) const
     {
@@ -153,6 +155,9 @@ public:
         focus(window);
         return gone;
     }
+
+    // Destroys a window of the program from outside, as another client can.
+    static void destroy(const QString& windowId) { xdotool({"windowclose", windowId}); }
 
     // Asks the form to close as a window manager would: a WM_DELETE_WINDOW client message.
     void closeWindow() const

@@ -1,0 +1,225 @@
+#include "launcher_screen.h"
+#include "x_session.h"
+
+#include <QDir>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// Ends the program as the row says and checks that it went at once, and well.
+void checkEndsAtOnce(RunningProgram& program, bool byClosing)
+{
+    QElapsedTimer sinceEnd;
+    if (byClosing)
+        program.closeWindow();
+    else
+        program.click(quitButton);
+    sinceEnd.start();
+    QCOMPARE(program.exitCode(5s), 0);
+    QVERIFY2(sinceEnd.elapsed() < 1000, qPrintable(QString::number(sinceEnd.elapsed()) + " ms"));
+}
+
+// Start, an empty speed and Launch: the failure message, open beside the form.
+std::optional<QString> openFailureMessage(const RunningProgram& program)
+{
+    program.click(startButton);
+    program.key("ctrl+a");
+    program.key("BackSpace");
+    program.click(launchButton);
+    std::optional<QString> message;
+    eventually([&] { return (message = program.otherWindow()).has_value(); }, 20s);
+    return message;
+}
+
+} // namespace
+
+class HostileDesktopTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void withoutADisplayItSaysSoAndEnds_data();
+    void withoutADisplayItSaysSoAndEnds();
+    void messageDestroyedFromOutsideLeavesTheFormWorking();
+    void endingWhileTheMessageIsShownIsImmediate_data();
+    void endingWhileTheMessageIsShownIsImmediate();
+    void formDestroyedFromOutsideEndsIt_data();
+    void formDestroyedFromOutsideEndsIt();
+    void dyingXServerEndsIt();
+};
+
+void HostileDesktopTest::withoutADisplayItSaysSoAndEnds_data()
+{
+    QTest::addColumn<QStringList>("environment"); // NAME=value, or NAME alone to remove it
+    QTest::addColumn<QString>("said");
+    const QString cannot = "rocket-launcher: cannot open a window: ";
+    QTest::newRow("no DISPLAY") << QStringList{"DISPLAY", "WAYLAND_DISPLAY"}
+                                << cannot + "no X display is set (DISPLAY is empty).";
+    QTest::newRow("bogus DISPLAY") << QStringList{"DISPLAY=bogus"}
+                                   << cannot + "the X display \u201Cbogus\u201D cannot be opened.";
+    QTest::newRow("no server at that DISPLAY")
+        << QStringList{"DISPLAY=:4711"}
+        << cannot + "the X display \u201C:4711\u201D cannot be opened.";
+    // A closed port on this machine: refused at once.
+    QTest::newRow("unreachable DISPLAY")
+        << QStringList{"DISPLAY=127.0.0.1:57"}
+        << cannot + "the X display \u201C127.0.0.1:57\u201D cannot be opened.";
+    QTest::newRow("Wayland, no compositor")
+        << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=wayland-nobody"}
+        << cannot + "the Wayland display \u201Cwayland-nobody\u201D cannot be opened.";
+    QTest::newRow("Wayland first, then X, neither there")
+        << QStringList{"QT_QPA_PLATFORM=wayland;xcb", "WAYLAND_DISPLAY", "DISPLAY=:4711"}
+        << cannot + "the Wayland display \u201Cwayland-0\u201D cannot be opened; the X display "
+                    "\u201C:4711\u201D "
+                    "cannot be opened.";
+}
+
+void HostileDesktopTest::withoutADisplayItSaysSoAndEnds()
+{
+    QFETCH(QStringList, environment);
+    QFETCH(QString, said);
+    const QTemporaryDir runtimeDirectory; // where a Wayland client looks for its compositor
+    const QTemporaryDir workingDirectory; // where a core would fall
+    QVERIFY(runtimeDirectory.isValid() && workingDirectory.isValid());
+
+    QProcessEnvironment settings = QProcessEnvironment::systemEnvironment();
+    settings.remove("QT_QPA_PLATFORM");
+    settings.insert("XDG_RUNTIME_DIR", runtimeDirectory.path());
+    for (const QString& setting : environment) {
+        if (setting.contains('='))
+            settings.insert(setting.section('=', 0, 0), setting.section('=', 1));
+        else
+            settings.remove(setting);
+    }
+    QProcess program;
+    program.setProcessEnvironment(settings);
+    program.setWorkingDirectory(workingDirectory.path());
+    QElapsedTimer running;
+    running.start();
+    program.start(ROCKET_LAUNCHER, {});
+    QVERIFY(program.waitForFinished(10000));
+    const qint64 elapsed = running.elapsed();
+
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit); // no abort
+    QCOMPARE(program.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(program.readAllStandardError()), said + "\n");
+    QVERIFY(program.readAllStandardOutput().isEmpty());
+    QVERIFY(QDir(workingDirectory.path()).isEmpty());
+    QVERIFY2(elapsed < 1000, qPrintable(QString::number(elapsed) + " ms"));
+}
+
+// Destroyed by another client, the message is gone; the form answers as before and ends as before.
+void HostileDesktopTest::messageDestroyedFromOutsideLeavesTheFormWorking()
+{
+    RunningProgram program(ROCKET_LAUNCHER);
+    QVERIFY(program.hasWindow());
+    const std::optional<QString> message = openFailureMessage(program);
+    QVERIFY(message);
+    RunningProgram::destroy(*message);
+    QVERIFY(eventually([&] { return !program.otherWindow(); }, 10s));
+
+    program.focus(program.formWindow());
+    program.click(speedBox.center());
+    program.key("ctrl+a");
+    program.type("8000");
+    program.click(launchButton);
+    QTRY_VERIFY(rocketColumnIsEmpty(program.screenshot()));
+    program.key("Escape"); // Start
+    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    QVERIFY(!program.otherWindow());
+    checkEndsAtOnce(program, true);
+}
+
+void HostileDesktopTest::endingWhileTheMessageIsShownIsImmediate_data()
+{
+    QTest::addColumn<bool>("byClosing");
+    QTest::newRow("Quit") << false;
+    QTest::newRow("closing the window") << true;
+}
+
+void HostileDesktopTest::endingWhileTheMessageIsShownIsImmediate()
+{
+    QFETCH(bool, byClosing);
+    RunningProgram program(ROCKET_LAUNCHER);
+    QVERIFY(program.hasWindow());
+    const std::optional<QString> message = openFailureMessage(program);
+    QVERIFY(message);
+    program.focus(*message); // as a person who has just read it
+    checkEndsAtOnce(program, byClosing);
+}
+
+void HostileDesktopTest::formDestroyedFromOutsideEndsIt_data()
+{
+    QTest::addColumn<bool>("duringAFlight");
+    QTest::newRow("idle") << false;
+    QTest::newRow("during a flight") << true;
+}
+
+void HostileDesktopTest::formDestroyedFromOutsideEndsIt()
+{
+    QFETCH(bool, duringAFlight);
+    RunningProgram program(ROCKET_LAUNCHER);
+    QVERIFY(program.hasWindow());
+    program.click(startButton);
+    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    if (duringAFlight) {
+        program.click(launchButton); // speed 0: a flight that goes on until something ends it
+        QTest::qWait(300);
+    }
+    QVERIFY(program.isRunning());
+
+    QElapsedTimer sinceDestroyed;
+    RunningProgram::destroy(program.formWindow());
+    sinceDestroyed.start();
+    QCOMPARE(program.exitCode(5s), 0);
+    QVERIFY2(sinceDestroyed.elapsed() < 1000,
+             qPrintable(QString::number(sinceDestroyed.elapsed()) + " ms"));
+}
+
+// An X server of the test's own, killed under the running program: it ends at once, with status
+// 1, as Qt ends a program whose display has gone.
+void HostileDesktopTest::dyingXServerEndsIt()
+{
+    QProcess server;
+    server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp"});
+    QVERIFY(server.waitForStarted());
+    QVERIFY(eventually([&] { return server.canReadLine(); }, 10s));
+    const QString display = ":" + QString::fromLatin1(server.readLine()).trimmed();
+
+    QProcessEnvironment settings = QProcessEnvironment::systemEnvironment();
+    settings.remove("QT_QPA_PLATFORM");
+    settings.insert("DISPLAY", display);
+    QProcess program;
+    program.setProcessEnvironment(settings);
+    program.setProcessChannelMode(QProcess::ForwardedChannels);
+    program.start(ROCKET_LAUNCHER, {});
+    QVERIFY(program.waitForStarted());
+    // Once its window shows on that server, the program has drawn with its fonts.
+    QProcess search;
+    search.setProcessEnvironment(settings);
+    QVERIFY(eventually(
+        [&] {
+            search.start("xdotool", {"search", "--onlyvisible", "--pid",
+                                     QString::number(program.processId())});
+            search.waitForFinished(5000);
+            return !search.readAllStandardOutput().trimmed().isEmpty();
+        },
+        20s));
+
+    QElapsedTimer sinceKilled;
+    server.kill();
+    server.waitForFinished(5000);
+    sinceKilled.start();
+    QVERIFY(program.waitForFinished(5000));
+    QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+    QCOMPARE(program.exitCode(), 1);
+    QVERIFY2(sinceKilled.elapsed() < 1000,
+             qPrintable(QString::number(sinceKilled.elapsed()) + " ms"));
+}
+
+QTEST_MAIN(HostileDesktopTest)
+#include "test_hostile_desktop.moc"

@@ -1,0 +1,216 @@
+#include "launcher_screen.h"
+#include "x_session.h"
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QMessageBox>
+#include <QTest>
+
+#include <xcb/xcb.h>
+
+#include <algorithm>
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+const QString refused = "The speed box holds at most 10,000 characters. The text was not entered.";
+
+// How the program answers, watched over an X connection of the test's own: a window manager's
+// ping (_NET_WM_PING), which the program's event loop answers once it has handled every event
+// that came before it, input included.
+class Pinger
+{
+public:
+    explicit Pinger(const QString& window)
+        : connection(xcb_connect(nullptr, nullptr), &xcb_disconnect), window(window.toUInt())
+    {
+        root = xcb_setup_roots_iterator(xcb_get_setup(connection.get())).data->root;
+        // The answer goes to the root, to those who listen there for structure events.
+        const uint32_t mask = XCB_EVENT_MASK_STRUCTURE_NOTIFY | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+        xcb_change_window_attributes(connection.get(), root, XCB_CW_EVENT_MASK, &mask);
+        protocols = atom("WM_PROTOCOLS");
+        ping = atom("_NET_WM_PING");
+    }
+
+    // Pings and waits for the answer; how long it took, or none within the time given.
+    std::optional<std::chrono::milliseconds> roundTrip(std::chrono::milliseconds within)
+    {
+        QElapsedTimer sincePing;
+        sincePing.start();
+        const uint32_t serial = ++pings;
+        xcb_client_message_event_t message{};
+        message.response_type = XCB_CLIENT_MESSAGE;
+        message.format = 32;
+        message.window = window;
+        message.type = protocols;
+        message.data.data32[0] = ping;
+        message.data.data32[1] = serial; // stands for the time stamp, which comes back unchanged
+        message.data.data32[2] = window;
+        xcb_send_event(connection.get(), 0, window, XCB_EVENT_MASK_NO_EVENT,
+                       reinterpret_cast<const char*>(&message));
+        xcb_flush(connection.get());
+        while (sincePing.elapsed() < within.count()) {
+            const std::unique_ptr<xcb_generic_event_t, decltype(&std::free)> event(
+                xcb_poll_for_event(connection.get()), &std::free);
+            if (!event) {
+                QTest::qSleep(1);
+                continue;
+            }
+            const auto* answer = reinterpret_cast<const xcb_client_message_event_t*>(event.get());
+            if ((event->response_type & 0x7f) == XCB_CLIENT_MESSAGE &&
+                answer->data.data32[0] == ping && answer->data.data32[1] == serial)
+                return std::chrono::milliseconds(sincePing.elapsed());
+        }
+        return std::nullopt;
+    }
+
+private:
+    xcb_atom_t atom(const char* name) const
+    {
+        const auto length = static_cast<uint16_t>(std::strlen(name));
+        const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
+            xcb_intern_atom_reply(connection.get(),
+                                  xcb_intern_atom(connection.get(), 0, length, name), nullptr),
+            &std::free);
+        return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
+    }
+
+    std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)> connection;
+    xcb_window_t window;
+    xcb_window_t root = 0;
+    xcb_atom_t protocols = 0;
+    xcb_atom_t ping = 0;
+    uint32_t pings = 0;
+};
+
+// The program's peak resident memory so far, in bytes.
+qint64 peakMemory(const RunningProgram& program)
+{
+    QFile status(QString("/proc/%1/status").arg(program.processId()));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray& line : status.readAll().split('\n'))
+        if (line.startsWith("VmHWM:"))
+            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+    return -1;
+}
+
+QImage messageAsShown(const QString& message)
+{
+    QMessageBox box(QMessageBox::Warning, "Form1", message, QMessageBox::Ok);
+    box.setAttribute(Qt::WA_DontShowOnScreen);
+    box.show();
+    return box.grab().toImage().convertToFormat(QImage::Format_RGB888);
+}
+
+constexpr qint64 megabyte = 1 << 20;
+
+#ifdef UNDER_SANITIZERS
+// AddressSanitizer holds freed memory back (its quarantine, 256 MB) and maps shadow memory for what
+// it hands out: some hundreds of megabytes more, whatever the size of the paste.
+constexpr qint64 sanitizersMemory = 320 * megabyte;
+#else
+constexpr qint64 sanitizersMemory = 0;
+#endif
+
+} // namespace
+
+class LargePasteTest : public QObject
+{
+    Q_OBJECT
+
+  private slots:
+    void pasteIsRefusedAndTheWindowAnswers_data();
+    void pasteIsRefusedAndTheWindowAnswers();
+};
+
+void LargePasteTest::pasteIsRefusedAndTheWindowAnswers_data()
+{
+    QTest::addColumn<int>("megabytes");
+    QTest::addColumn<bool>("duringAFlight");
+    for (const int megabytes : {1, 5, 50}) {
+        QTest::addRow("%d MB before a flight", megabytes) << megabytes << false;
+        QTest::addRow("%d MB during a flight", megabytes) << megabytes << true;
+    }
+}
+
+// Digits that make a good speed, 15, as long as asked: pasted whole, the box refuses them, says
+// so, and goes on answering at once; memory stays within a few times the text's size.
+void LargePasteTest::pasteIsRefusedAndTheWindowAnswers()
+{
+    QFETCH(int, megabytes);
+    QFETCH(bool, duringAFlight);
+    RunningProgram program(ROCKET_LAUNCHER, {"LC_ALL=en_US.UTF-8"});
+    QVERIFY(program.hasWindow());
+    Pinger pinger(program.formWindow());
+    program.click(startButton);
+    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    if (duringAFlight) {
+        program.click(launchButton); // at speed 0, until a speed is typed
+        program.click(speedBox.center());
+    }
+    const qint64 memoryBefore = peakMemory(program);
+
+    const qint64 size = megabytes * megabyte;
+    program.paste(QString(size - 2, u'0') + "15");
+    QElapsedTimer sincePaste;
+    sincePaste.start();
+    const bool answered = pinger.roundTrip(120s).has_value();
+    const qint64 handled = sincePaste.elapsed();
+    std::optional<QString> message;
+    eventually([&] { return (message = program.otherWindow()).has_value(); }, 10s);
+    bool saysWhy = false;
+    if (message) {
+        program.move(*message, {320, 0});
+        const QImage expected = messageAsShown(refused);
+        saysWhy =
+            eventually([&] { return RunningProgram::screenshotOf(*message) == expected; }, 10s);
+        if (!saysWhy)
+            RunningProgram::screenshotOf(*message).save("large-paste-message.png");
+        program.dismiss(*message);
+    }
+
+    // Each key, typed over the "0" the box still holds and has selected, then answered.
+    std::chrono::milliseconds slowestAnswer{0};
+    const QString speed = duringAFlight ? "100" : "-100";
+    for (const QChar key : speed) {
+        QElapsedTimer sinceKey;
+        sinceKey.start();
+        program.key(key == u'-' ? "minus" : QString(key));
+        const bool keyAnswered = pinger.roundTrip(60s).has_value();
+        slowestAnswer = std::max(
+            slowestAnswer, std::chrono::milliseconds(keyAnswered ? sinceKey.elapsed() : 60000));
+    }
+    if (!duringAFlight)
+        program.click(launchButton);
+    // Up and out, or down and out: typed after the "0", "-100" would have been no number.
+    const bool flies = eventually([&] { return rocketColumnIsEmpty(program.screenshot()); }, 20s);
+    const qint64 memoryPeak = peakMemory(program);
+
+    QElapsedTimer sinceQuit;
+    sinceQuit.start();
+    program.click(quitButton);
+    const std::optional<int> exitCode = program.exitCode(60s);
+    const qint64 quit = sinceQuit.elapsed();
+
+    qInfo("%d MB %s: handled in %lld ms, slowest answer to a key %lld ms, peak memory %lld MB "
+          "(%lld MB before the paste), Quit %lld ms",
+          megabytes, duringAFlight ? "during a flight" : "before a flight", handled,
+          static_cast<long long>(slowestAnswer.count()), memoryPeak / megabyte,
+          memoryBefore / megabyte, quit);
+    QVERIFY(answered);
+    QVERIFY2(message, "no message said the paste was refused");
+    QVERIFY2(saysWhy, "the message does not say why (see large-paste-message.png)");
+    QVERIFY2(slowestAnswer < std::chrono::milliseconds(100), "a key was answered late");
+    QVERIFY2(flies, "the typed speed did not fly the rocket out of the window");
+    // The clipboard's text as it arrives, then as characters, twice its size; copies on the way.
+    QVERIFY2(memoryPeak - memoryBefore < 6 * size + sanitizersMemory,
+             "the paste took more memory than a few times its size");
+    QCOMPARE(exitCode, 0);
+    QVERIFY2(quit < 1000, "Quit was not at once");
+}
+
+QTEST_MAIN(LargePasteTest)
+#include "test_large_paste.moc"
