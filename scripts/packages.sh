@@ -29,8 +29,9 @@ package_packages=(dpkg-dev file)
 
 # What the tests take besides: an X server of their own, the tools that drive and read it and a
 # clipboard, the desktop's own validators and an SVG renderer for the installed files, and the
-# packaging.
-test_packages=(xvfb xauth xdotool xclip x11-utils desktop-file-utils appstream librsvg2-bin "${package_packages[@]}")
+# packaging; a Wayland desktop (weston) with Qt's platform plugin for it, and a window manager.
+test_packages=(xvfb xauth xdotool xclip x11-utils desktop-file-utils appstream librsvg2-bin "${package_packages[@]}"
+    weston qt6-wayland openbox)
 
 # Configures and builds into the given directory (build/ unless told), with any further CMake
 # options given; warnings as errors where CI runs it.
