@@ -191,7 +191,7 @@ void WindowManagerTest::minimisedFlightGoesOnAndTheWindowRepaints()
     const auto processorTimeBefore = program.processorTime();
     QTest::qWait(1000);
     const auto stepping = program.processorTime() - processorTimeBefore;
-    QVERIFY2(stepping > 300ms,
+    QVERIFY2(stepping > std::chrono::milliseconds(300),
              qPrintable(QString::number(stepping.count()) + " ms of processor time"));
 
     run("xdotool", {"windowactivate", "--sync", program.windowId()});
@@ -211,7 +211,7 @@ void WindowManagerTest::minimisedFlightGoesOnAndTheWindowRepaints()
     QVERIFY(eventually([&] { return rocketColumnIsEmpty(program.screenshot()); }, 10s));
     const auto processorTimeAtTheEnd = program.processorTime();
     QTest::qWait(500);
-    QVERIFY(program.processorTime() - processorTimeAtTheEnd < 100ms);
+    QVERIFY(program.processorTime() - processorTimeAtTheEnd < std::chrono::milliseconds(100));
     QVERIFY(program.isRunning());
 }
 
