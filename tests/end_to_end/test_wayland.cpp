@@ -94,6 +94,7 @@ void WaylandTest::flightIsDrawnFromStartToEnd()
                        20s));
 
     // Now up and out of the window.
+    program.click(speedBox.center()); // the click on Launch took the focus
     program.key("ctrl+a");
     program.type("1000");
     QVERIFY(eventually([&] { return rocketColumnIsEmpty(program.screenshot()); }, 10s));

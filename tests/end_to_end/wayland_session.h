@@ -165,21 +165,21 @@ public:
 
     // Input to weston's X window, which weston passes on to the client under the pointer or in
     // focus; places are in the output's coordinates.
-    void click(QPoint at) const
-    {
-        run("xdotool", {"mousemove", "--window", xWindow, QString::number(at.x()),
-                        QString::number(at.y()), "click", "1"});
-    }
-    void click(QPoint at, int times) const
-    {
-        run("xdotool",
-            {"mousemove", "--window", xWindow, QString::number(at.x()), QString::number(at.y()),
-             "click", "--repeat", QString::number(times), "--delay", "1", "1"});
-    }
     void movePointer(QPoint to) const
     {
         run("xdotool",
             {"mousemove", "--window", xWindow, QString::number(to.x()), QString::number(to.y())});
+    }
+    // Clicks once the program has taken the pointer, which it shows by setting its cursor: weston
+    // may give a window that has just appeared the pointer only at its next repaint, and sends
+    // a click that comes before to nobody.
+    void click(qint64 pid, QPoint at, int times = 1) const
+    {
+        using namespace std::chrono_literals;
+        movePointer(at);
+        const QString programsCursor = QStringLiteral("role wl_pointer-cursor, PID %1,").arg(pid);
+        eventually([&] { return sceneGraph().contains(programsCursor); }, 5s);
+        run("xdotool", {"click", "--repeat", QString::number(times), "--delay", "1", "1"});
     }
     // Weston draws the pointer into its screenshots: this puts it in the output's bottom right
     // corner, where it covers nothing.
@@ -261,10 +261,9 @@ public:
     qint64 millisecondsSinceStart() const { return sinceStart.elapsed(); }
 
     // Places are in the window's client area, as on X11.
-    void click(QPoint at) const { desktop.click(form->clientArea.topLeft() + at); }
-    void click(QPoint at, int times) const
+    void click(QPoint at, int times = 1) const
     {
-        desktop.click(form->clientArea.topLeft() + at, times);
+        desktop.click(process.processId(), form->clientArea.topLeft() + at, times);
     }
     void type(const QString& text) const { desktop.type(text); }
     void key(const QString& keys) const { desktop.key(keys); }
@@ -274,7 +273,8 @@ public:
     // above the client area.
     void clickCloseButton() const
     {
-        desktop.click({form->frame.right() - 8 - 18 / 2, form->frame.top() + 15});
+        desktop.click(process.processId(),
+                      {form->frame.right() - 8 - 18 / 2, form->frame.top() + 15});
     }
 
     // The client area as weston shows it.
