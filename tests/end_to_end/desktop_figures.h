@@ -13,16 +13,16 @@
 // checks, never asserted, for they vary with the machine. Each works on a program on X11 or on
 // Wayland alike.
 
-// The time from a click to the program's end, read once it has ended. xdotool takes about a
-// tenth of a second from its start to its end, and the click goes out somewhere in between: the
-// time from its end is the figure, the time from its start an upper bound.
+// The time from the release of a button, which clicks it, to the program's end, read once it has
+// ended. The release goes out while xdotool runs, a few tens of milliseconds from its start to
+// its end: the time from its end is the figure, the time from its start an upper bound.
 class ClickTimer
 {
 public:
-    template <typename Click> explicit ClickTimer(Click click)
+    template <typename Release> explicit ClickTimer(Release release)
     {
         sinceStart.start();
-        click();
+        release();
         sinceSent.start();
     }
 
@@ -30,8 +30,8 @@ public:
 
     void report(const char* ending) const
     {
-        qInfo("%s: the end %lld ms after the click was sent, %lld ms after xdotool started", ending,
-              sinceSent.elapsed(), sinceStart.elapsed());
+        qInfo("%s: the end %lld ms after the release was sent, %lld ms after xdotool started",
+              ending, sinceSent.elapsed(), sinceStart.elapsed());
     }
 
 private:

@@ -159,7 +159,9 @@ void WaylandTest::quitDuringAFlightEndsAtOnce()
     QTest::qWait(300);
     QVERIFY(program.isRunning());
 
-    const ClickTimer sinceQuit([&] { program.click(quitButton); });
+    program.pointAt(quitButton);
+    desktop->press();
+    const ClickTimer sinceQuit([&] { desktop->release(); });
     QCOMPARE(program.exitCode(5s), 0);
     sinceQuit.report("Wayland: Quit");
     QVERIFY2(sinceQuit.afterSent() < 1000,
@@ -176,7 +178,9 @@ void WaylandTest::closeButtonDuringAFlightEndsAtOnce()
     QTest::qWait(300);
     QVERIFY(program.isRunning());
 
-    const ClickTimer sinceClose([&] { program.clickCloseButton(); });
+    program.pointAtCloseButton();
+    desktop->press();
+    const ClickTimer sinceClose([&] { desktop->release(); });
     QCOMPARE(program.exitCode(5s), 0);
     sinceClose.report("Wayland: the close button");
     QVERIFY2(sinceClose.afterSent() < 1000,

@@ -64,11 +64,6 @@ bool isViewable(const QString& window)
     return run("xwininfo", {"-id", window}).contains("IsViewable");
 }
 
-void clickOnScreen(QPoint at)
-{
-    run("xdotool", {"mousemove", QString::number(at.x()), QString::number(at.y()), "click", "1"});
-}
-
 } // namespace
 
 // The launcher under a real window manager, which frames, places and focuses its windows.
@@ -153,12 +148,12 @@ void WindowManagerTest::endingDuringFlightsIsImmediate()
     QTest::qWait(300);
     QVERIFY(program.isRunning());
 
-    const ClickTimer sinceEnding([&] {
-        if (withCloseButton)
-            clickOnScreen(Openbox::closeButton(frame->outline, frame->titleBarHeight));
-        else
-            program.click(quitButton);
-    });
+    const QPoint target = withCloseButton
+                              ? Openbox::closeButton(frame->outline, frame->titleBarHeight)
+                              : clientAreaOf(program.windowId()).topLeft() + quitButton;
+    run("xdotool", {"mousemove", QString::number(target.x()), QString::number(target.y())});
+    run("xdotool", {"mousedown", "1"});
+    const ClickTimer sinceEnding([] { run("xdotool", {"mouseup", "1"}); });
     QCOMPARE(program.exitCode(5s), 0);
     sinceEnding.report(withCloseButton ? "X11 under openbox: the close button"
                                        : "X11 under openbox: Quit");

@@ -170,17 +170,22 @@ public:
         run("xdotool",
             {"mousemove", "--window", xWindow, QString::number(to.x()), QString::number(to.y())});
     }
-    // Clicks once the program has taken the pointer, which it shows by setting its cursor: weston
-    // may give a window that has just appeared the pointer only at its next repaint, and sends
-    // a click that comes before to nobody.
-    void click(qint64 pid, QPoint at, int times = 1) const
+    // Moves the pointer there and waits until the program has taken it, which it shows by
+    // setting its cursor: weston may give a window that has just appeared the pointer only at its
+    // next repaint, and sends a click that comes before to nobody.
+    void pointAt(qint64 pid, QPoint at) const
     {
         using namespace std::chrono_literals;
         movePointer(at);
         const QString programsCursor = QStringLiteral("role wl_pointer-cursor, PID %1,").arg(pid);
         eventually([&] { return sceneGraph().contains(programsCursor); }, 5s);
+    }
+    void click(int times = 1) const
+    {
         run("xdotool", {"click", "--repeat", QString::number(times), "--delay", "1", "1"});
     }
+    void press() const { run("xdotool", {"mousedown", "1"}); }
+    void release() const { run("xdotool", {"mouseup", "1"}); }
     // Weston draws the pointer into its screenshots: this puts it in the output's bottom right
     // corner, where it covers nothing.
     void parkPointer() const { movePointer({outputSize.width() - 1, outputSize.height() - 1}); }
@@ -261,9 +266,14 @@ public:
     qint64 millisecondsSinceStart() const { return sinceStart.elapsed(); }
 
     // Places are in the window's client area, as on X11.
+    void pointAt(QPoint at) const
+    {
+        desktop.pointAt(process.processId(), form->clientArea.topLeft() + at);
+    }
     void click(QPoint at, int times = 1) const
     {
-        desktop.click(process.processId(), form->clientArea.topLeft() + at, times);
+        pointAt(at);
+        desktop.click(times);
     }
     void type(const QString& text) const { desktop.type(text); }
     void key(const QString& keys) const { desktop.key(keys); }
@@ -271,10 +281,10 @@ public:
     // Qt's own frame (its "bradient" decoration) has the close button at the right of its title
     // bar: 18 pixels square, 8 pixels in from the frame's edge, in the middle of the 30 pixels
     // above the client area.
-    void clickCloseButton() const
+    void pointAtCloseButton() const
     {
-        desktop.click(process.processId(),
-                      {form->frame.right() - 8 - 18 / 2, form->frame.top() + 15});
+        desktop.pointAt(process.processId(),
+                        {form->frame.right() - 8 - 18 / 2, form->frame.top() + 15});
     }
 
     // The client area as weston shows it.
