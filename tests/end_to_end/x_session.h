@@ -48,12 +48,19 @@ public:
             processEnvironment.insert(setting.section('=', 0, 0), setting.section('=', 1));
         process.setProcessEnvironment(processEnvironment);
         process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        sinceStart.start();
         process.start(program, {});
         if (!process.waitForStarted())
             return;
-        window = xdotool({"search", "--sync", "--onlyvisible", "--pid",
-                          QString::number(process.processId()), "--name", "^Form1$"})
-                     .section('\n', 0, 0);
+        // Polled here: xdotool's own --sync looks only every half second.
+        eventually(
+            [this] {
+                window = xdotool({"search", "--onlyvisible", "--pid",
+                                  QString::number(process.processId()), "--name", "^Form1$"})
+                             .section('\n', 0, 0);
+                return !window.isEmpty() || process.state() != QProcess::Running;
+            },
+            std::chrono::seconds(20));
         if (!window.isEmpty())
             focus(window); // with no window manager, nobody else does
     }
@@ -73,6 +80,7 @@ public:
     bool hasWindow() const { return !window.isEmpty(); }
     const QString& formWindow() const { return window; }
     qint64 processId() const { return process.processId(); }
+    qint64 millisecondsSinceStart() const { return sinceStart.elapsed(); }
 
     void click(QPoint at) const
     {
@@ -257,6 +265,7 @@ private:
     }
 
     QProcess process;
+    QElapsedTimer sinceStart;
     QString window;
     std::unique_ptr<QProcess> clipboardOwner;
 };

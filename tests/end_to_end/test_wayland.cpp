@@ -1,0 +1,200 @@
+#include "desktop_figures.h"
+#include "launcher_screen.h"
+#include "wayland_session.h"
+
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QTest>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+// The failure message as the program shows it, drawn here by the same Qt with the same style.
+QImage messageAsShown(const QString& message)
+{
+    QMessageBox box(QMessageBox::Critical, "Form1", message, QMessageBox::Ok);
+    box.setAttribute(Qt::WA_DontShowOnScreen);
+    box.show();
+    return box.grab().toImage().convertToFormat(QImage::Format_RGB888);
+}
+
+} // namespace
+
+// The launcher as a native Wayland client: weston's own screenshots show what it draws, weston's
+// seat carries the input to it, and with no X server in reach it cannot fall back to X11.
+class WaylandTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void flightIsDrawnFromStartToEnd();
+    void appIdIsTheDesktopEntrys();
+    void badSpeedShowsAMessageThatGoesWithReturn();
+    void quitDuringAFlightEndsAtOnce();
+    void closeButtonDuringAFlightEndsAtOnce();
+    void stepsPerSecondAtSpeedZero();
+
+private:
+    std::unique_ptr<WestonSession> desktop;
+};
+
+void WaylandTest::init()
+{
+    desktop = std::make_unique<WestonSession>();
+    if (desktop->isRunning())
+        return;
+    // CI installs weston: there a desktop that cannot start is a fault, not a reason to skip.
+    if (qEnvironmentVariableIsSet("CI"))
+        QFAIL(qPrintable(desktop->failure()));
+    QSKIP(qPrintable(desktop->failure()));
+}
+
+void WaylandTest::cleanup()
+{
+    desktop.reset();
+}
+
+void WaylandTest::flightIsDrawnFromStartToEnd()
+{
+    WaylandProgram program(*desktop, ROCKET_LAUNCHER);
+    QVERIFY(program.hasWindow());
+    const qint64 firstFrame = millisecondsToFirstFrame(program);
+    qInfo("Wayland: first frame %lld ms after the start", firstFrame);
+
+    // The window Qt framed itself, its client area the size it has on X11.
+    QCOMPARE(program.window().title, "Form1");
+    QCOMPARE(program.window().clientArea.size(), QSize(312, 270));
+    QVERIFY(program.window().frame.contains(program.window().clientArea));
+    QVERIFY(program.window().frame != program.window().clientArea);
+    QCOMPARE(rocketTopIn(program.screenshot()), 152);
+    QVERIFY(!speedBoxIsShown(program.screenshot()));
+
+    program.click(startButton);
+    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    QVERIFY(speedBoxIsShown(program.screenshot()));
+
+    // A typed speed, slow enough to watch the rocket sink, a pixel every 61440 steps.
+    program.key("ctrl+a");
+    program.type("-0.00025");
+    program.click(launchButton);
+    std::optional<int> firstSeen;
+    QVERIFY(eventually(
+        [&] {
+            firstSeen = rocketTopIn(program.screenshot());
+            return firstSeen.value_or(0) > launchPositionRow;
+        },
+        20s));
+    QVERIFY(eventually([&] { return rocketTopIn(program.screenshot()).value_or(0) > *firstSeen; },
+                       20s));
+
+    // Now up and out of the window.
+    program.click(speedBox.center()); // the click on Launch took the focus
+    program.key("ctrl+a");
+    program.type("1000");
+    QVERIFY(eventually([&] { return rocketColumnIsEmpty(program.screenshot()); }, 10s));
+    QVERIFY(program.isRunning());
+}
+
+// The compositor ties the window to the desktop entry, for its icon and name, by the app id.
+void WaylandTest::appIdIsTheDesktopEntrys()
+{
+    const QFileInfo desktopEntry(DESKTOP_ENTRY);
+    QVERIFY2(desktopEntry.exists(), DESKTOP_ENTRY);
+    WaylandProgram program(*desktop, ROCKET_LAUNCHER);
+    QVERIFY(program.hasWindow());
+    QCOMPARE(program.window().appId + ".desktop", desktopEntry.fileName());
+}
+
+void WaylandTest::badSpeedShowsAMessageThatGoesWithReturn()
+{
+    WaylandProgram program(*desktop, ROCKET_LAUNCHER);
+    QVERIFY(program.hasWindow());
+    program.click(startButton);
+    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    program.key("ctrl+a");
+    program.type("abc");
+    program.click(launchButton);
+
+    std::optional<WestonSession::Toplevel> message;
+    QVERIFY(eventually([&] { return (message = program.otherWindow()).has_value(); }, 20s));
+    QCOMPARE(message->title, "Form1");
+    desktop->parkPointer();
+    const QImage expected = messageAsShown("The speed must be a number, not \u201Cabc\u201D.");
+    const auto shownMessage = [&] { return desktop->screenshot().copy(message->clientArea); };
+    if (!eventually([&] { return shownMessage() == expected; }, 10s)) {
+        shownMessage().save("wayland-message-shown.png");
+        expected.save("wayland-message-expected.png");
+        QFAIL("the message is not the one expected (see wayland-message-shown.png)");
+    }
+    QCOMPARE(rocketTopIn(program.screenshot()), launchPositionRow); // no step on a bad speed
+
+    // Weston gave the new window the keyboard.
+    program.key("Return");
+    QVERIFY(eventually([&] { return !program.otherWindow(); }, 10s));
+    QVERIFY(program.isRunning());
+
+    // The window goes on as before.
+    program.click(speedBox.center());
+    program.key("ctrl+a");
+    program.type("8000");
+    program.click(launchButton);
+    QTRY_VERIFY(rocketColumnIsEmpty(program.screenshot()));
+    QVERIFY(!program.otherWindow());
+    QVERIFY(program.isRunning());
+}
+
+void WaylandTest::quitDuringAFlightEndsAtOnce()
+{
+    WaylandProgram program(*desktop, ROCKET_LAUNCHER);
+    QVERIFY(program.hasWindow());
+    program.click(startButton);
+    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    program.click(launchButton); // speed 0: the flight goes on until something ends it
+    QTest::qWait(300);
+    QVERIFY(program.isRunning());
+
+    program.pointAt(quitButton);
+    desktop->press();
+    const ClickTimer sinceQuit([&] { desktop->release(); });
+    QCOMPARE(program.exitCode(5s), 0);
+    sinceQuit.report("Wayland: Quit");
+    QVERIFY2(sinceQuit.afterSent() < 1000,
+             qPrintable(QString::number(sinceQuit.afterSent()) + " ms"));
+}
+
+void WaylandTest::closeButtonDuringAFlightEndsAtOnce()
+{
+    WaylandProgram program(*desktop, ROCKET_LAUNCHER);
+    QVERIFY(program.hasWindow());
+    program.click(startButton);
+    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    program.click(launchButton, 5); // a flight at speed 0, four more nested in it
+    QTest::qWait(300);
+    QVERIFY(program.isRunning());
+
+    program.pointAtCloseButton();
+    desktop->press();
+    const ClickTimer sinceClose([&] { desktop->release(); });
+    QCOMPARE(program.exitCode(5s), 0);
+    sinceClose.report("Wayland: the close button");
+    QVERIFY2(sinceClose.afterSent() < 1000,
+             qPrintable(QString::number(sinceClose.afterSent()) + " ms"));
+}
+
+void WaylandTest::stepsPerSecondAtSpeedZero()
+{
+    WaylandProgram program(*desktop, ROCKET_LAUNCHER);
+    QVERIFY(program.hasWindow());
+    const double stepsPerSecond = ::stepsPerSecondAtSpeedZero(program);
+    qInfo("Wayland: %.0f flight steps a second at speed 0", stepsPerSecond);
+    QVERIFY2(stepsPerSecond > 0, "the rocket was not seen to rise");
+}
+
+QTEST_MAIN(WaylandTest)
+#include "test_wayland.moc"

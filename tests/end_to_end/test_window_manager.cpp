@@ -1,0 +1,252 @@
+#include "desktop_figures.h"
+#include "launcher_screen.h"
+#include "window_manager.h"
+#include "x_session.h"
+
+#include <QGuiApplication>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTest>
+
+#include <memory>
+
+using namespace std::chrono_literals;
+
+namespace {
+
+QString run(const QString& program, const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(10000))
+        tool.kill();
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+// Where the window's client area lies on the screen, frame left out.
+QRect clientAreaOf(const QString& window)
+{
+    const QString described = run("xwininfo", {"-id", window});
+    const auto field = [&](const char* name) {
+        const QRegularExpression line(QString(name) + R"(:\s*(-?\d+))");
+        return line.match(described).captured(1).toInt();
+    };
+    return {field("Absolute upper-left X"), field("Absolute upper-left Y"), field("Width"),
+            field("Height")};
+}
+
+struct Frame
+{
+    QRect outline; // on the screen, the client area within it
+    int titleBarHeight = 0;
+};
+
+// The frame the window manager put around the window, from the extents it announces.
+std::optional<Frame> frameOf(const RunningProgram& program)
+{
+    const QStringList extents = program.windowProperty("_NET_FRAME_EXTENTS").split(", ");
+    if (extents.size() != 4)
+        return std::nullopt;
+    const int left = extents[0].toInt();
+    const int right = extents[1].toInt();
+    const int top = extents[2].toInt();
+    const int bottom = extents[3].toInt();
+    return Frame{clientAreaOf(program.formWindow()).adjusted(-left, -top, right, bottom), top};
+}
+
+QString activeWindow()
+{
+    return run("xdotool", {"getactivewindow"});
+}
+
+bool isViewable(const QString& window)
+{
+    return run("xwininfo", {"-id", window}).contains("IsViewable");
+}
+
+} // namespace
+
+// The launcher under a real window manager, which frames, places and focuses its windows.
+class WindowManagerTest : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void cleanupTestCase();
+
+    void windowManagerPlacesTheWindow();
+    void endingDuringFlightsIsImmediate_data();
+    void endingDuringFlightsIsImmediate();
+    void minimisedFlightGoesOnAndTheWindowRepaints();
+    void focusReturnsToTheSpeedBoxAfterTheMessage();
+    void stepsPerSecondAtSpeedZero();
+
+private:
+    std::unique_ptr<Openbox> windowManager;
+};
+
+void WindowManagerTest::initTestCase()
+{
+    windowManager = std::make_unique<Openbox>();
+    if (windowManager->isRunning())
+        return;
+    // CI installs openbox: there a window manager that cannot start is a fault.
+    if (qEnvironmentVariableIsSet("CI"))
+        QFAIL(qPrintable(windowManager->failure()));
+    QSKIP(qPrintable(windowManager->failure()));
+}
+
+void WindowManagerTest::cleanupTestCase()
+{
+    windowManager.reset();
+}
+
+void WindowManagerTest::windowManagerPlacesTheWindow()
+{
+    RunningProgram program(ROCKET_LAUNCHER);
+    QVERIFY(program.hasWindow());
+    qInfo("X11 under openbox: first frame %lld ms after the start",
+          millisecondsToFirstFrame(program));
+
+    // The program asks for no place of its own, so the window manager's placement stands: with
+    // the screen empty, openbox centres the frame on it.
+    const QString sizeHints = run("xprop", {"-id", program.formWindow(), "WM_NORMAL_HINTS"});
+    QVERIFY2(!sizeHints.contains("specified location"), qPrintable(sizeHints));
+    std::optional<Frame> frame;
+    QVERIFY(eventually([&] { return (frame = frameOf(program)).has_value(); }, 10s));
+    QVERIFY(frame->titleBarHeight > 0);
+    const QPoint offCentre =
+        frame->outline.center() - QGuiApplication::primaryScreen()->geometry().center();
+    QVERIFY2(offCentre.manhattanLength() <= 2,
+             qPrintable(
+                 QStringLiteral("frame at %1,%2").arg(frame->outline.x()).arg(frame->outline.y())));
+    QCOMPARE(rocketTopIn(program.screenshot()), 152);
+}
+
+void WindowManagerTest::endingDuringFlightsIsImmediate_data()
+{
+    QTest::addColumn<bool>("withCloseButton");
+    QTest::addColumn<int>("flights"); // the first at speed 0, the others nested in it
+    QTest::newRow("Quit, one flight") << false << 1;
+    QTest::newRow("Quit, nested flights") << false << 5;
+    QTest::newRow("close button, one flight") << true << 1;
+    QTest::newRow("close button, nested flights") << true << 5;
+}
+
+void WindowManagerTest::endingDuringFlightsIsImmediate()
+{
+    QFETCH(bool, withCloseButton);
+    QFETCH(int, flights);
+    RunningProgram program(ROCKET_LAUNCHER);
+    QVERIFY(program.hasWindow());
+    std::optional<Frame> frame;
+    QVERIFY(eventually([&] { return (frame = frameOf(program)).has_value(); }, 10s));
+    program.click(startButton);
+    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    program.click(launchButton, flights);
+    QTest::qWait(300);
+    QVERIFY(program.isRunning());
+
+    const QPoint target = withCloseButton
+                              ? Openbox::closeButton(frame->outline, frame->titleBarHeight)
+                              : clientAreaOf(program.formWindow()).topLeft() + quitButton;
+    run("xdotool", {"mousemove", QString::number(target.x()), QString::number(target.y())});
+    run("xdotool", {"mousedown", "1"});
+    const ClickTimer sinceEnding([] { run("xdotool", {"mouseup", "1"}); });
+    QCOMPARE(program.exitCode(5s), 0);
+    sinceEnding.report(withCloseButton ? "X11 under openbox: the close button"
+                                       : "X11 under openbox: Quit");
+    QVERIFY2(sinceEnding.afterSent() < 1000,
+             qPrintable(QString::number(sinceEnding.afterSent()) + " ms"));
+}
+
+void WindowManagerTest::minimisedFlightGoesOnAndTheWindowRepaints()
+{
+    RunningProgram program(ROCKET_LAUNCHER);
+    QVERIFY(program.hasWindow());
+    program.click(startButton);
+    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    // Slowly up: a pixel every 15 360 steps, several seconds to the window's top.
+    program.key("ctrl+a");
+    program.type("0.001");
+    program.click(launchButton);
+    QVERIFY(eventually(
+        [&] {
+            return rocketTopIn(program.screenshot()).value_or(launchPositionRow) <
+                   launchPositionRow;
+        },
+        10s));
+    const QImage beforeMinimising = program.screenshot();
+    const std::optional<int> rowBeforeMinimising = rocketTopIn(beforeMinimising);
+    QVERIFY(rowBeforeMinimising);
+
+    run("xdotool", {"windowminimize", "--sync", program.formWindow()});
+    QVERIFY(!isViewable(program.formWindow()));
+    const auto processorTimeBefore = program.processorTime();
+    QTest::qWait(1000);
+    const auto stepping = program.processorTime() - processorTimeBefore;
+    QVERIFY2(stepping > std::chrono::milliseconds(300),
+             qPrintable(QString::number(stepping.count()) + " ms of processor time"));
+
+    run("xdotool", {"windowactivate", "--sync", program.formWindow()});
+    QVERIFY(eventually([&] { return isViewable(program.formWindow()); }, 10s));
+    // Drawn whole again, the rocket higher up than before.
+    QImage restored;
+    QVERIFY(
+        eventually([&] { return rocketTopIn(restored = program.screenshot()).has_value(); }, 10s));
+    QVERIFY(*rocketTopIn(restored) < *rowBeforeMinimising);
+    for (const QRect& unchanged : {QRect(86, 8, 139, 41), QRect(232, 240, 73, 25)})
+        QCOMPARE(restored.copy(unchanged), beforeMinimising.copy(unchanged));
+
+    // And it ends: out of the window, the program idle again.
+    program.click(speedBox.center());
+    program.key("ctrl+a");
+    program.type("1000");
+    QVERIFY(eventually([&] { return rocketColumnIsEmpty(program.screenshot()); }, 10s));
+    const auto processorTimeAtTheEnd = program.processorTime();
+    QTest::qWait(500);
+    QVERIFY(program.processorTime() - processorTimeAtTheEnd < std::chrono::milliseconds(100));
+    QVERIFY(program.isRunning());
+}
+
+void WindowManagerTest::focusReturnsToTheSpeedBoxAfterTheMessage()
+{
+    RunningProgram program(ROCKET_LAUNCHER);
+    QVERIFY(program.hasWindow());
+    program.click(startButton);
+    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    program.key("ctrl+a");
+    program.type("abc");
+    program.click(launchButton);
+
+    // The window manager gives the message the focus, and the form again once it has gone.
+    std::optional<QString> message;
+    QVERIFY(eventually([&] { return (message = program.otherWindow()).has_value(); }, 20s));
+    QTRY_COMPARE(activeWindow(), *message);
+    program.key("Return");
+    QVERIFY(eventually([&] { return !program.otherWindow(); }, 10s));
+    QTRY_COMPARE(activeWindow(), program.formWindow());
+
+    // Within the form the focus is on the speed box, to mend the speed at once: typed over, the
+    // speed flies the rocket out of the window, with no second message.
+    program.key("ctrl+a");
+    program.type("8000");
+    program.click(launchButton);
+    QVERIFY2(eventually([&] { return rocketColumnIsEmpty(program.screenshot()); }, 10s),
+             "the typed speed did not reach the speed box");
+    QVERIFY(!program.otherWindow());
+    QVERIFY(program.isRunning());
+}
+
+void WindowManagerTest::stepsPerSecondAtSpeedZero()
+{
+    RunningProgram program(ROCKET_LAUNCHER);
+    QVERIFY(program.hasWindow());
+    const double stepsPerSecond = ::stepsPerSecondAtSpeedZero(program);
+    qInfo("X11 under openbox: %.0f flight steps a second at speed 0", stepsPerSecond);
+    QVERIFY2(stepsPerSecond > 0, "the rocket was not seen to rise");
+}
+
+QTEST_MAIN(WindowManagerTest)
+#include "test_window_manager.moc"

@@ -1,0 +1,325 @@
+#pragma once
+
+#include "x_session.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <QProcess>
+#include <QRect>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include <chrono>
+#include <optional>
+#include <vector>
+
+// A Wayland desktop of the test's own: weston, nested in the test's X server. Its x11 back end
+// gives it a seat, so the X input that xdotool sends to weston's window reaches the Wayland
+// clients as real pointer and keyboard input; headless weston has none.
+class WestonSession
+{
+public:
+    // A window on the desktop as weston's scene graph lists it, in the coordinates of its output.
+    struct Toplevel
+    {
+        qint64 pid = 0;
+        int surface = 0;
+        QString title;
+        QString appId;
+        QRect frame;      // the whole surface, with the frame that Qt draws itself
+        QRect clientArea; // the part Qt declares opaque: the window without its frame
+    };
+
+    WestonSession()
+    {
+        if (QStandardPaths::findExecutable("weston").isEmpty()) {
+            whyNotRunning = "weston is not installed";
+            return;
+        }
+        if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+            whyNotRunning = "there is no X server to nest weston in";
+            return;
+        }
+        // A runtime directory of its own (QTemporaryDir makes it 0700, as Wayland asks), so that
+        // nothing else on the machine, nor a missing XDG_RUNTIME_DIR, matters.
+        environment.insert("XDG_RUNTIME_DIR", runtimeDirectory.path());
+        environment.insert("WAYLAND_DISPLAY", socketName);
+        // No on-screen keyboard, which weston would open over every text box; no panel, whose
+        // clock would change the screen under the tests.
+        QFile configuration(runtimeDirectory.filePath("weston.ini"));
+        if (!configuration.open(QIODevice::WriteOnly) ||
+            configuration.write(
+                "[input-method]\npath=\n"
+                "[shell]\npanel-position=none\nstartup-animation=none\nanimation=none\n") < 0) {
+            whyNotRunning = "cannot write weston's configuration";
+            return;
+        }
+        configuration.close();
+
+        weston.setProcessEnvironment(environment);
+        weston.setProcessChannelMode(QProcess::MergedChannels);
+        // --debug lets weston-screenshooter and weston-debug in.
+        weston.start("weston", {"--backend=x11-backend.so", "--use-pixman",
+                                "--socket=" + socketName, "--config=" + configuration.fileName(),
+                                "--debug", QStringLiteral("--width=%1").arg(outputSize.width()),
+                                QStringLiteral("--height=%1").arg(outputSize.height())});
+        using namespace std::chrono_literals;
+        // Ready once its shell has drawn the desktop's background.
+        const bool ready = weston.waitForStarted() &&
+                           eventually(
+                               [this] {
+                                   return weston.state() == QProcess::Running &&
+                                          sceneGraph().contains("background for output");
+                               },
+                               20s);
+        xWindow = run("xdotool", {"search", "--class", "^Weston Compositor$"}).section('\n', 0, 0);
+        if (!ready || xWindow.isEmpty()) {
+            whyNotRunning =
+                "weston did not start: " + QString::fromUtf8(weston.readAll()).right(2000);
+            return;
+        }
+        // Its window takes the X keyboard focus, which, with no X window manager, it keeps.
+        run("xdotool", {"windowfocus", "--sync", xWindow});
+        // Weston moves its pointer by how far the X pointer moved, held within its output. Once
+        // both have been pushed into the far corner and back to the near one they agree, as
+        // long as the X pointer stays within weston's window.
+        movePointer({outputSize.width() - 1, outputSize.height() - 1});
+        movePointer({0, 0});
+    }
+
+    ~WestonSession()
+    {
+        if (weston.state() != QProcess::NotRunning) {
+            weston.terminate();
+            if (!weston.waitForFinished(5000)) {
+                weston.kill();
+                weston.waitForFinished(5000);
+            }
+        }
+    }
+
+    WestonSession(const WestonSession&) = delete;
+    WestonSession& operator=(const WestonSession&) = delete;
+
+    bool isRunning() const
+    {
+        return whyNotRunning.isEmpty() && weston.state() == QProcess::Running;
+    }
+    QString failure() const { return whyNotRunning; }
+
+    // What a Wayland client of this desktop needs; DISPLAY is left out, so that a Qt program
+    // cannot fall back to X11.
+    QProcessEnvironment clientEnvironment() const
+    {
+        QProcessEnvironment client = QProcessEnvironment::systemEnvironment();
+        client.remove("DISPLAY");
+        client.insert("XDG_RUNTIME_DIR", runtimeDirectory.path());
+        client.insert("WAYLAND_DISPLAY", socketName);
+        client.insert("QT_QPA_PLATFORM", "wayland");
+        return client;
+    }
+
+    // The output as weston composes it, taken by weston-screenshooter.
+    QImage screenshot() const
+    {
+        QTemporaryDir directory(runtimeDirectory.filePath("shot-XXXXXX"));
+        QProcess screenshooter;
+        screenshooter.setProcessEnvironment(environment);
+        screenshooter.setWorkingDirectory(directory.path());
+        screenshooter.start("weston-screenshooter", {});
+        if (!screenshooter.waitForFinished(10000))
+            screenshooter.kill();
+        const QStringList shots = QDir(directory.path()).entryList({"*.png"});
+        if (shots.isEmpty())
+            return {};
+        return QImage(directory.filePath(shots.first())).convertToFormat(QImage::Format_RGB888);
+    }
+
+    // The windows of a program, as weston sees them, in stacking order: the top one first.
+    std::vector<Toplevel> toplevelsOf(qint64 pid) const
+    {
+        static const QRegularExpression view(
+            R"(role xdg_toplevel, PID (\d+), surface ID (\d+), top-level window '(.*)' of (.*), 0x[0-9a-f]+\):\n)"
+            R"(\s*position: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)\n)"
+            R"(\s*\[opaque: \((-?\d+), (-?\d+)\) -> \((-?\d+), (-?\d+)\)\])");
+        const auto rectangle = [](const QRegularExpressionMatch& match, int first) {
+            const auto number = [&](int at) { return match.captured(first + at).toInt(); };
+            return QRect(QPoint(number(0), number(1)), QPoint(number(2) - 1, number(3) - 1));
+        };
+        std::vector<Toplevel> toplevels;
+        for (const QRegularExpressionMatch& match : view.globalMatch(sceneGraph())) {
+            if (match.captured(1).toLongLong() != pid)
+                continue;
+            toplevels.push_back({.pid = pid,
+                                 .surface = match.captured(2).toInt(),
+                                 .title = match.captured(3),
+                                 .appId = match.captured(4),
+                                 .frame = rectangle(match, 5),
+                                 .clientArea = rectangle(match, 9)});
+        }
+        return toplevels;
+    }
+
+    // Input to weston's X window, which weston passes on to the client under the pointer or in
+    // focus; places are in the output's coordinates.
+    void movePointer(QPoint to) const
+    {
+        run("xdotool",
+            {"mousemove", "--window", xWindow, QString::number(to.x()), QString::number(to.y())});
+    }
+    // Moves the pointer there and waits until the program has taken it, which it shows by
+    // setting its cursor: weston may give a window that has just appeared the pointer only at its
+    // next repaint, and sends a click that comes before to nobody.
+    void pointAt(qint64 pid, QPoint at) const
+    {
+        using namespace std::chrono_literals;
+        movePointer(at);
+        const QString programsCursor = QStringLiteral("role wl_pointer-cursor, PID %1,").arg(pid);
+        eventually([&] { return sceneGraph().contains(programsCursor); }, 5s);
+    }
+    void click(int times = 1) const
+    {
+        run("xdotool", {"click", "--repeat", QString::number(times), "--delay", "1", "1"});
+    }
+    void press() const { run("xdotool", {"mousedown", "1"}); }
+    void release() const { run("xdotool", {"mouseup", "1"}); }
+    // Weston draws the pointer into its screenshots: this puts it in the output's bottom right
+    // corner, where it covers nothing.
+    void parkPointer() const { movePointer({outputSize.width() - 1, outputSize.height() - 1}); }
+    void type(const QString& text) const { run("xdotool", {"type", "--delay", "1", "--", text}); }
+    void key(const QString& keys) const { run("xdotool", {"key", keys}); }
+
+    // Room for the window and a message beside it.
+    static constexpr QSize outputSize{800, 600};
+
+private:
+    QString sceneGraph() const
+    {
+        QProcess debug;
+        debug.setProcessEnvironment(environment);
+        debug.start("weston-debug", {"scene-graph"});
+        if (!debug.waitForFinished(10000))
+            debug.kill();
+        return QString::fromUtf8(debug.readAllStandardOutput());
+    }
+
+    static QString run(const QString& program, const QStringList& arguments)
+    {
+        QProcess tool;
+        tool.start(program, arguments);
+        if (!tool.waitForFinished(10000))
+            tool.kill();
+        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+    }
+
+    const QString socketName = "wayland-test";
+    QTemporaryDir runtimeDirectory;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    QProcess weston;
+    QString xWindow;
+    QString whyNotRunning;
+};
+
+// A program running as a Wayland client of the test's weston, driven with real input through it.
+class WaylandProgram
+{
+public:
+    WaylandProgram(const WestonSession& weston, const QString& program) : desktop(weston)
+    {
+        process.setProcessEnvironment(weston.clientEnvironment());
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        sinceStart.start();
+        process.start(program, {});
+        if (!process.waitForStarted())
+            return;
+        using namespace std::chrono_literals;
+        // Weston maps a window once its first frame has arrived.
+        eventually(
+            [this] {
+                const std::vector<WestonSession::Toplevel> shown =
+                    desktop.toplevelsOf(process.processId());
+                if (!shown.empty())
+                    form = shown.front();
+                return form.has_value() || process.state() != QProcess::Running;
+            },
+            20s);
+        if (form)
+            desktop.parkPointer();
+    }
+
+    ~WaylandProgram()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+
+    WaylandProgram(const WaylandProgram&) = delete;
+    WaylandProgram& operator=(const WaylandProgram&) = delete;
+
+    bool hasWindow() const { return form.has_value(); }
+    const WestonSession::Toplevel& window() const { return *form; }
+    qint64 millisecondsSinceStart() const { return sinceStart.elapsed(); }
+
+    // Places are in the window's client area, as on X11.
+    void pointAt(QPoint at) const
+    {
+        desktop.pointAt(process.processId(), form->clientArea.topLeft() + at);
+    }
+    void click(QPoint at, int times = 1) const
+    {
+        pointAt(at);
+        desktop.click(times);
+    }
+    void type(const QString& text) const { desktop.type(text); }
+    void key(const QString& keys) const { desktop.key(keys); }
+
+    // Qt's own frame (its "bradient" decoration) has the close button at the right of its title
+    // bar: 18 pixels square, 8 pixels in from the frame's edge, in the middle of the 30 pixels
+    // above the client area.
+    void pointAtCloseButton() const
+    {
+        desktop.pointAt(process.processId(),
+                        {form->frame.right() - 8 - 18 / 2, form->frame.top() + 15});
+    }
+
+    // The client area as weston shows it.
+    QImage screenshot() const { return desktop.screenshot().copy(form->clientArea); }
+
+    // A window of the program's shown beside the form, such as a message; none if there is none.
+    std::optional<WestonSession::Toplevel> otherWindow() const
+    {
+        for (const WestonSession::Toplevel& shown : desktop.toplevelsOf(process.processId()))
+            if (shown.surface != form->surface)
+                return shown;
+        return std::nullopt;
+    }
+
+    // Waits for the program to end of itself; its exit code, or none if it did not end in time.
+    std::optional<int> exitCode(std::chrono::milliseconds within)
+    {
+        if (!process.waitForFinished(static_cast<int>(within.count())) ||
+            process.exitStatus() != QProcess::NormalExit)
+            return std::nullopt;
+        return process.exitCode();
+    }
+
+    bool isRunning() const
+    {
+        if (process.state() == QProcess::Running)
+            return true;
+        qWarning("the program has ended, exit status %d, code %d", process.exitStatus(),
+                 process.exitCode());
+        return false;
+    }
+
+private:
+    const WestonSession& desktop;
+    QProcess process;
+    QElapsedTimer sinceStart;
+    std::optional<WestonSession::Toplevel> form;
+};
