@@ -117,9 +117,10 @@ public:
         clipboardOwner->waitForStarted();
         clipboardOwner->write(text.toUtf8());
         clipboardOwner->closeWriteChannel();
-        // xclip owns the clipboard only once it has read the whole text.
+        // xclip owns the clipboard only once it has read the whole text: for tens of megabytes on
+        // a loaded machine, and under the sanitizers, that may take a while.
         const QByteArray bytes = text.toUtf8();
-        if (!eventually([&] { return clipboardText() == bytes; }, std::chrono::seconds(10)))
+        if (!eventually([&] { return clipboardText() == bytes; }, std::chrono::seconds(60)))
             qWarning("xclip does not serve the text");
         key("ctrl+a");
         key("ctrl+v");
@@ -250,7 +251,7 @@ private:
     {
         QProcess reader;
         reader.start("xclip", {"-out", "-selection", "clipboard"});
-        if (!reader.waitForFinished(10000))
+        if (!reader.waitForFinished(30000))
             reader.kill();
         return reader.readAllStandardOutput();
     }
