@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Rocket Launcher developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "translations.h"
 
 #include <QCoreApplication>

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Rocket Launcher developers
+#
+# SPDX-License-Identifier: MIT
+
 # Fails when a translation lacks a text of the program's own, or still holds one that the program
 # no longer has: lupdate, run over the sources into a copy of each .ts file, finds the first
 # unfinished and marks the second vanished. The .ts files themselves are left as they are.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Rocket Launcher developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "launcher.h"
 #include "program_identity.h"
 #include "translations.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Rocket Launcher developers
+//
+// SPDX-License-Identifier: MIT
+
 #pragma once
 
 #include "launcher_screen.h"

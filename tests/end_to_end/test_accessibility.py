@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 Rocket Launcher developers
+#
+# SPDX-License-Identifier: MIT
+
 """The launcher as a screen reader sees it, over the real desktop stack.
 
 Run inside a session bus of its own on an X server of its own (see tests/CMakeLists.txt):

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 Rocket Launcher developers
+//
+// SPDX-License-Identifier: MIT
+
 #include "desktop_figures.h"
 #include "launcher_screen.h"
 #include "wayland_session.h"
