@@ -5,12 +5,12 @@
 #include "host.h"
 
 #include "caption_label.h"
+#include "destroyed_window_watch.h"
 #include "failure.h"
 #include "form_accessibility.h"
 #include "picture_box.h"
 #include "twips.h"
 
-#include <QAbstractNativeEventFilter>
 #include <QAccessible>
 #include <QApplication>
 #include <QCoreApplication>
@@ -22,8 +22,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QValidator>
-
-#include <xcb/xcb.h>
 
 #include <algorithm>
 #include <vector>
@@ -82,35 +80,6 @@ private:
 };
 
 } // namespace
-
-// Another client may destroy a window of the program, as `xdotool windowclose` does; Qt is not
-// told and goes on as if it were still there. The X server says so, to whoever listens.
-class DestroyedWindowWatch : public QAbstractNativeEventFilter
-{
-public:
-    explicit DestroyedWindowWatch(std::function<void(quintptr)> destroyed)
-        : destroyed(std::move(destroyed))
-    {
-        QCoreApplication::instance()->installNativeEventFilter(this);
-    }
-    ~DestroyedWindowWatch() override { QCoreApplication::instance()->removeNativeEventFilter(this); }
-    DestroyedWindowWatch(const DestroyedWindowWatch&) = delete;
-    DestroyedWindowWatch& operator=(const DestroyedWindowWatch&) = delete;
-
-    bool nativeEventFilter(const QByteArray& eventType, void* event, qintptr* /*result*/) override
-    {
-        if (eventType != "xcb_generic_event_t")
-            return false;
-        const auto* generic = static_cast<const xcb_generic_event_t*>(event);
-        constexpr std::uint8_t sentByAClient = 0x80;
-        if ((generic->response_type & ~sentByAClient) == XCB_DESTROY_NOTIFY)
-            destroyed(static_cast<const xcb_destroy_notify_event_t*>(event)->window);
-        return false;
-    }
-
-private:
-    std::function<void(quintptr)> destroyed;
-};
 
 class FormWindow : public QWidget
 {
