@@ -186,7 +186,8 @@ void WindowManagerTest::minimisedFlightGoesOnAndTheWindowRepaints()
     QVERIFY(rowBeforeMinimising);
 
     run("xdotool", {"windowminimize", "--sync", program.formWindow()});
-    QVERIFY(!isViewable(program.formWindow()));
+    // The window manager unmaps it in its own time, which on a loaded machine comes after xdotool.
+    QVERIFY(eventually([&] { return !isViewable(program.formWindow()); }, 10s));
     const auto processorTimeBefore = program.processorTime();
     QTest::qWait(1000);
     const auto stepping = program.processorTime() - processorTimeBefore;
