@@ -5,12 +5,17 @@
 #include "display_connection.h"
 
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QStringList>
 
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/lsan_interface.h>
+#endif
 
 namespace {
 
@@ -100,4 +105,23 @@ std::unique_ptr<QApplication> connectToTheDisplay(int& argc, char** argv)
         passOn(message.type, context, message.text);
     }
     return application;
+}
+
+int disconnectFromTheDisplay(std::unique_ptr<QApplication> application, int status)
+{
+    if (!QGuiApplication::platformName().startsWith(u"wayland")) {
+        application.reset();
+        return status;
+    }
+    // Qt 6.4's Wayland client may hang as it disconnects. Its event thread can stop while holding
+    // a read that the main thread prepared for it an instant before (each pass of the event loop
+    // prepares one, and a flight makes thousands of passes a second); once the compositor sends
+    // anything more, the thread that reads frame callbacks waits in wl_display_read_events for
+    // that read forever, and the disconnection waits for the thread. Nothing of the program's
+    // own is left to end, and the compositor cleans up after a client that goes.
+#if defined(__SANITIZE_ADDRESS__)
+    __lsan_do_leak_check(); // as at exit: the application and what it holds are still reachable
+#endif
+    std::fflush(nullptr);
+    std::_Exit(status);
 }

@@ -9,16 +9,22 @@
 #include "program_identity.h"
 #include "translations.h"
 
+#include <utility>
+
 int main(int argc, char* argv[])
 {
-    const auto application = connectToTheDisplay(argc, argv);
+    auto application = connectToTheDisplay(argc, argv);
     identifyProgram();
-    // cppcheck-suppress unreadVariable ; it keeps the translations installed for the program's life
-    const Translations translations;
+    int status = 0;
+    {
+        // cppcheck-suppress unreadVariable ; it keeps the translations installed for the window
+        const Translations translations;
 
-    Host host(form1Definition());
-    // cppcheck-suppress unreadVariable ; it binds the procedures to the window for its lifetime
-    const Form1 form1(host);
-    host.show();
-    return QApplication::exec();
+        Host host(form1Definition());
+        // cppcheck-suppress unreadVariable ; it binds the procedures to the window for its lifetime
+        const Form1 form1(host);
+        host.show();
+        status = QApplication::exec();
+    }
+    return disconnectFromTheDisplay(std::move(application), status);
 }

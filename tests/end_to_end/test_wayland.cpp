@@ -41,6 +41,7 @@ private slots:
     void appIdIsTheDesktopEntrys();
     void badSpeedShowsAMessageThatGoesWithReturn();
     void quitDuringAFlightEndsAtOnce();
+    void quitAsTheFlightStartsEndsEveryTime();
     void closeButtonDuringAFlightEndsAtOnce();
     void stepsPerSecondAtSpeedZero();
 
@@ -170,6 +171,31 @@ void WaylandTest::quitDuringAFlightEndsAtOnce()
     sinceQuit.report("Wayland: Quit");
     QVERIFY2(sinceQuit.afterSent() < 1000,
              qPrintable(QString::number(sinceQuit.afterSent()) + " ms"));
+}
+
+// Quit while weston still repaints the window for Launch, as the flight starts pumping events: Qt's
+// Wayland client could then hang as it disconnected, about once in ten, so a dozen show it.
+void WaylandTest::quitAsTheFlightStartsEndsEveryTime()
+{
+    constexpr int quits = 12;
+    for (int quit = 1; quit <= quits; ++quit) {
+        WaylandProgram program(*desktop, ROCKET_LAUNCHER);
+        QVERIFY(program.hasWindow());
+        program.click(startButton);
+        QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+        program.click(launchButton);
+        program.click(quitButton);
+        const std::optional<int> exitCode = program.exitCode(5s);
+        if (!exitCode) {
+            QFAIL(qPrintable(QStringLiteral("Quit %1 of %2: %3")
+                                 .arg(quit)
+                                 .arg(quits)
+                                 .arg(program.isRunning()
+                                          ? "the program hangs on exit: not ended 5 s after Quit"
+                                          : "the program crashed")));
+        }
+        QCOMPARE(*exitCode, 0);
+    }
 }
 
 void WaylandTest::closeButtonDuringAFlightEndsAtOnce()
