@@ -228,16 +228,13 @@ private:
 };
 
 // A program running as a Wayland client of the test's weston, driven with real input through it.
-class WaylandProgram
+class WaylandProgram : public ProgramProcess
 {
 public:
-    WaylandProgram(const WestonSession& weston, const QString& program) : desktop(weston)
+    WaylandProgram(const WestonSession& weston, const QString& program)
+        : ProgramProcess(program, weston.clientEnvironment()), desktop(weston)
     {
-        process.setProcessEnvironment(weston.clientEnvironment());
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        sinceStart.start();
-        process.start(program, {});
-        if (!process.waitForStarted())
+        if (process.state() != QProcess::Running)
             return;
         using namespace std::chrono_literals;
         // Weston maps a window once its first frame has arrived.
@@ -254,20 +251,9 @@ public:
             desktop.parkPointer();
     }
 
-    ~WaylandProgram()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(5000);
-        }
-    }
-
-    WaylandProgram(const WaylandProgram&) = delete;
-    WaylandProgram& operator=(const WaylandProgram&) = delete;
 
     bool hasWindow() const { return form.has_value(); }
     const WestonSession::Toplevel& window() const { return *form; }
-    qint64 millisecondsSinceStart() const { return sinceStart.elapsed(); }
 
     // Places are in the window's client area, as on X11.
     void pointAt(QPoint at) const
@@ -303,27 +289,7 @@ public:
         return std::nullopt;
     }
 
-    // Waits for the program to end of itself; its exit code, or none if it did not end in time.
-    std::optional<int> exitCode(std::chrono::milliseconds within)
-    {
-        if (!process.waitForFinished(static_cast<int>(within.count())) ||
-            process.exitStatus() != QProcess::NormalExit)
-            return std::nullopt;
-        return process.exitCode();
-    }
-
-    bool isRunning() const
-    {
-        if (process.state() == QProcess::Running)
-            return true;
-        qWarning("the program has ended, exit status %d, code %d", process.exitStatus(),
-                 process.exitCode());
-        return false;
-    }
-
 private:
     const WestonSession& desktop;
-    QProcess process;
-    QElapsedTimer sinceStart;
     std::optional<WestonSession::Toplevel> form;
 };

@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "program_process.h"
+
 #include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
@@ -37,20 +39,13 @@ template <typename Condition> bool eventually(Condition condition, std::chrono::
 }
 
 // A program running on the test's own X server, driven with real X input events.
-class RunningProgram
+class RunningProgram : public ProgramProcess
 {
 public:
     explicit RunningProgram(const QString& program, const QStringList& environment = {})
+        : ProgramProcess(program, environmentWith(environment))
     {
-        QProcessEnvironment processEnvironment = QProcessEnvironment::systemEnvironment();
-        processEnvironment.remove("QT_QPA_PLATFORM");
-        for (const QString& setting : environment)
-            processEnvironment.insert(setting.section('=', 0, 0), setting.section('=', 1));
-        process.setProcessEnvironment(processEnvironment);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
-        sinceStart.start();
-        process.start(program, {});
-        if (!process.waitForStarted())
+        if (process.state() != QProcess::Running)
             return;
         // Polled here: xdotool's own --sync looks only every half second.
         eventually(
@@ -65,22 +60,13 @@ public:
             focus(window); // with no window manager, nobody else does
     }
 
-    ~RunningProgram()
-    {
-        if (process.state() != QProcess::NotRunning) {
-            process.kill();
-            process.waitForFinished(5000);
-        }
-        releaseClipboard();
-    }
+    ~RunningProgram() { releaseClipboard(); }
 
     RunningProgram(const RunningProgram&) = delete;
     RunningProgram& operator=(const RunningProgram&) = delete;
 
     bool hasWindow() const { return !window.isEmpty(); }
     const QString& formWindow() const { return window; }
-    qint64 processId() const { return process.processId(); }
-    qint64 millisecondsSinceStart() const { return sinceStart.elapsed(); }
 
     void click(QPoint at) const
     {
@@ -192,50 +178,18 @@ public:
         xcb_flush(connection);
     }
 
-    // The processor time the program has used so far, user and system.
-    std::chrono::milliseconds processorTime() const
-    {
-        QFile stat(QString("/proc/%1/stat").arg(process.processId()));
-        if (!stat.open(QIODevice::ReadOnly))
-            return {};
-        // The fields after the command name, which is in parentheses and may hold blanks.
-        const QList<QByteArray> fields = stat.readAll().split(')').last().trimmed().split(' ');
-        const long long utime = fields.value(11).toLongLong();
-        const long long stime = fields.value(12).toLongLong();
-        const long long ticks = utime + stime;
-        return std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));
-    }
-
-    // The size the main thread's stack has grown to: it never shrinks, so it is the deepest yet.
-    qint64 stackBytes() const
-    {
-        QFile status(QString("/proc/%1/status").arg(process.processId()));
-        if (!status.open(QIODevice::ReadOnly))
-            return -1;
-        for (const QByteArray& line : status.readAll().split('\n'))
-            if (line.startsWith("VmStk:"))
-                return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
-        return -1;
-    }
-
-    // Waits for the program to end of itself; its exit code, or none if it did not end in time.
-    std::optional<int> exitCode(std::chrono::milliseconds within)
-    {
-        if (!process.waitForFinished(static_cast<int>(within.count())) ||
-            process.exitStatus() != QProcess::NormalExit)
-            return std::nullopt;
-        return process.exitCode();
-    }
-
-    bool isRunning() const
-    {
-        if (process.state() == QProcess::Running)
-            return true;
-        qWarning("the program has ended, exit status %d, code %d", process.exitStatus(), process.exitCode());
-        return false;
-    }
-
 private:
+    // The test's own environment, with the settings given, and with no platform of Qt's chosen:
+    // the program finds the X server as a user's program does.
+    static QProcessEnvironment environmentWith(const QStringList& settings)
+    {
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove("QT_QPA_PLATFORM");
+        for (const QString& setting : settings)
+            environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+        return environment;
+    }
+
     static QString xdotool(const QStringList& arguments) { return run("xdotool", arguments); }
 
     static QString run(const QString& program, const QStringList& arguments)
@@ -265,8 +219,6 @@ private:
         clipboardOwner.reset();
     }
 
-    QProcess process;
-    QElapsedTimer sinceStart;
     QString window;
     std::unique_ptr<QProcess> clipboardOwner;
 };

@@ -1,0 +1,93 @@
+// SPDX-FileCopyrightText: 2026 Rocket Launcher developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QElapsedTimer>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+
+#include <chrono>
+#include <optional>
+#include <unistd.h>
+
+// The program under test as a process of the test's own, whatever window system it shows on:
+// started with the environment given, watched from outside, and killed if a test leaves it running.
+class ProgramProcess
+{
+public:
+    ProgramProcess(const QString& program, const QProcessEnvironment& environment)
+    {
+        process.setProcessEnvironment(environment);
+        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        sinceStart.start();
+        process.start(program, {});
+        process.waitForStarted();
+    }
+
+    ~ProgramProcess()
+    {
+        if (process.state() != QProcess::NotRunning) {
+            process.kill();
+            process.waitForFinished(5000);
+        }
+    }
+
+    ProgramProcess(const ProgramProcess&) = delete;
+    ProgramProcess& operator=(const ProgramProcess&) = delete;
+
+    qint64 processId() const { return process.processId(); }
+    qint64 millisecondsSinceStart() const { return sinceStart.elapsed(); }
+
+    // The processor time the program has used so far, user and system.
+    std::chrono::milliseconds processorTime() const
+    {
+        QFile stat(QString("/proc/%1/stat").arg(process.processId()));
+        if (!stat.open(QIODevice::ReadOnly))
+            return {};
+        // The fields after the command name, which is in parentheses and may hold blanks.
+        const QList<QByteArray> fields = stat.readAll().split(')').last().trimmed().split(' ');
+        const long long utime = fields.value(11).toLongLong();
+        const long long stime = fields.value(12).toLongLong();
+        const long long ticks = utime + stime;
+        return std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));
+    }
+
+    // The size the main thread's stack has grown to: it never shrinks, so it is the deepest yet.
+    qint64 stackBytes() const
+    {
+        QFile status(QString("/proc/%1/status").arg(process.processId()));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith("VmStk:"))
+                return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
+        return -1;
+    }
+
+    // Waits for the program to end of itself; its exit code, or none if it did not end in time.
+    std::optional<int> exitCode(std::chrono::milliseconds within)
+    {
+        if (!process.waitForFinished(static_cast<int>(within.count())) ||
+            process.exitStatus() != QProcess::NormalExit)
+            return std::nullopt;
+        return process.exitCode();
+    }
+
+    bool isRunning() const
+    {
+        if (process.state() == QProcess::Running)
+            return true;
+        qWarning("the program has ended, exit status %d, code %d", process.exitStatus(),
+                 process.exitCode());
+        return false;
+    }
+
+protected:
+    QProcess process;
+
+private:
+    QElapsedTimer sinceStart;
+};
