@@ -8,10 +8,34 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStringList>
 
 #include <chrono>
 #include <optional>
 #include <unistd.h>
+
+// What a tool of the test's prints, trimmed; a tool that takes over ten seconds is stopped.
+inline QString outputOf(const QString& program, const QStringList& arguments)
+{
+    QProcess tool;
+    tool.start(program, arguments);
+    if (!tool.waitForFinished(10000))
+        tool.kill();
+    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+// Ends a server the test started, such as a window manager or a compositor: asked first, as a
+// session ends it, and killed only if it does not go.
+inline void endServer(QProcess& server)
+{
+    if (server.state() == QProcess::NotRunning)
+        return;
+    server.terminate();
+    if (!server.waitForFinished(5000)) {
+        server.kill();
+        server.waitForFinished(5000);
+    }
+}
 
 // The program under test as a process of the test's own, whatever window system it shows on:
 // started with the environment given, watched from outside, and killed if a test leaves it running.

@@ -18,19 +18,10 @@ using namespace std::chrono_literals;
 
 namespace {
 
-QString run(const QString& program, const QStringList& arguments)
-{
-    QProcess tool;
-    tool.start(program, arguments);
-    if (!tool.waitForFinished(10000))
-        tool.kill();
-    return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
-}
-
 // Where the window's client area lies on the screen, frame left out.
 QRect clientAreaOf(const QString& window)
 {
-    const QString described = run("xwininfo", {"-id", window});
+    const QString described = outputOf("xwininfo", {"-id", window});
     const auto field = [&](const char* name) {
         const QRegularExpression line(QString(name) + R"(:\s*(-?\d+))");
         return line.match(described).captured(1).toInt();
@@ -60,12 +51,12 @@ std::optional<Frame> frameOf(const RunningProgram& program)
 
 QString activeWindow()
 {
-    return run("xdotool", {"getactivewindow"});
+    return outputOf("xdotool", {"getactivewindow"});
 }
 
 bool isViewable(const QString& window)
 {
-    return run("xwininfo", {"-id", window}).contains("IsViewable");
+    return outputOf("xwininfo", {"-id", window}).contains("IsViewable");
 }
 
 } // namespace
@@ -115,7 +106,7 @@ void WindowManagerTest::windowManagerPlacesTheWindow()
 
     // The program asks for no place of its own, so the window manager's placement stands: with
     // the screen empty, openbox centres the frame on it.
-    const QString sizeHints = run("xprop", {"-id", program.formWindow(), "WM_NORMAL_HINTS"});
+    const QString sizeHints = outputOf("xprop", {"-id", program.formWindow(), "WM_NORMAL_HINTS"});
     QVERIFY2(!sizeHints.contains("specified location"), qPrintable(sizeHints));
     std::optional<Frame> frame;
     QVERIFY(eventually([&] { return (frame = frameOf(program)).has_value(); }, 10s));
@@ -155,9 +146,9 @@ void WindowManagerTest::endingDuringFlightsIsImmediate()
     const QPoint target = withCloseButton
                               ? Openbox::closeButton(frame->outline, frame->titleBarHeight)
                               : clientAreaOf(program.formWindow()).topLeft() + quitButton;
-    run("xdotool", {"mousemove", QString::number(target.x()), QString::number(target.y())});
-    run("xdotool", {"mousedown", "1"});
-    const ClickTimer sinceEnding([] { run("xdotool", {"mouseup", "1"}); });
+    outputOf("xdotool", {"mousemove", QString::number(target.x()), QString::number(target.y())});
+    outputOf("xdotool", {"mousedown", "1"});
+    const ClickTimer sinceEnding([] { outputOf("xdotool", {"mouseup", "1"}); });
     QCOMPARE(program.exitCode(5s), 0);
     sinceEnding.report(withCloseButton ? "X11 under openbox: the close button"
                                        : "X11 under openbox: Quit");
@@ -185,7 +176,7 @@ void WindowManagerTest::minimisedFlightGoesOnAndTheWindowRepaints()
     const std::optional<int> rowBeforeMinimising = rocketTopIn(beforeMinimising);
     QVERIFY(rowBeforeMinimising);
 
-    run("xdotool", {"windowminimize", "--sync", program.formWindow()});
+    outputOf("xdotool", {"windowminimize", "--sync", program.formWindow()});
     // The window manager unmaps it in its own time, which on a loaded machine comes after xdotool.
     QVERIFY(eventually([&] { return !isViewable(program.formWindow()); }, 10s));
     const auto processorTimeBefore = program.processorTime();
@@ -194,7 +185,7 @@ void WindowManagerTest::minimisedFlightGoesOnAndTheWindowRepaints()
     QVERIFY2(stepping > std::chrono::milliseconds(300),
              qPrintable(QString::number(stepping.count()) + " ms of processor time"));
 
-    run("xdotool", {"windowactivate", "--sync", program.formWindow()});
+    outputOf("xdotool", {"windowactivate", "--sync", program.formWindow()});
     QVERIFY(eventually([&] { return isViewable(program.formWindow()); }, 10s));
     // Drawn whole again, the rocket higher up than before.
     QImage restored;

@@ -79,14 +79,14 @@ public:
                                           sceneGraph().contains("background for output");
                                },
                                20s);
-        xWindow = run("xdotool", {"search", "--class", "^Weston Compositor$"}).section('\n', 0, 0);
+        xWindow = outputOf("xdotool", {"search", "--class", "^Weston Compositor$"}).section('\n', 0, 0);
         if (!ready || xWindow.isEmpty()) {
             whyNotRunning =
                 "weston did not start: " + QString::fromUtf8(weston.readAll()).right(2000);
             return;
         }
         // Its window takes the X keyboard focus, which, with no X window manager, it keeps.
-        run("xdotool", {"windowfocus", "--sync", xWindow});
+        outputOf("xdotool", {"windowfocus", "--sync", xWindow});
         // Weston moves its pointer by how far the X pointer moved, held within its output. Once
         // both have been pushed into the far corner and back to the near one they agree, as
         // long as the X pointer stays within weston's window.
@@ -94,16 +94,7 @@ public:
         movePointer({0, 0});
     }
 
-    ~WestonSession()
-    {
-        if (weston.state() != QProcess::NotRunning) {
-            weston.terminate();
-            if (!weston.waitForFinished(5000)) {
-                weston.kill();
-                weston.waitForFinished(5000);
-            }
-        }
-    }
+    ~WestonSession() { endServer(weston); }
 
     WestonSession(const WestonSession&) = delete;
     WestonSession& operator=(const WestonSession&) = delete;
@@ -171,7 +162,7 @@ public:
     // focus; places are in the output's coordinates.
     void movePointer(QPoint to) const
     {
-        run("xdotool",
+        outputOf("xdotool",
             {"mousemove", "--window", xWindow, QString::number(to.x()), QString::number(to.y())});
     }
     // Moves the pointer there and waits until the program has taken it, which it shows by
@@ -186,15 +177,15 @@ public:
     }
     void click(int times = 1) const
     {
-        run("xdotool", {"click", "--repeat", QString::number(times), "--delay", "1", "1"});
+        outputOf("xdotool", {"click", "--repeat", QString::number(times), "--delay", "1", "1"});
     }
-    void press() const { run("xdotool", {"mousedown", "1"}); }
-    void release() const { run("xdotool", {"mouseup", "1"}); }
+    void press() const { outputOf("xdotool", {"mousedown", "1"}); }
+    void release() const { outputOf("xdotool", {"mouseup", "1"}); }
     // Weston draws the pointer into its screenshots: this puts it in the output's bottom right
     // corner, where it covers nothing.
     void parkPointer() const { movePointer({outputSize.width() - 1, outputSize.height() - 1}); }
-    void type(const QString& text) const { run("xdotool", {"type", "--delay", "1", "--", text}); }
-    void key(const QString& keys) const { run("xdotool", {"key", keys}); }
+    void type(const QString& text) const { outputOf("xdotool", {"type", "--delay", "1", "--", text}); }
+    void key(const QString& keys) const { outputOf("xdotool", {"key", keys}); }
 
     // Room for the window and a message beside it.
     static constexpr QSize outputSize{800, 600};
@@ -210,14 +201,6 @@ private:
         return QString::fromUtf8(debug.readAllStandardOutput());
     }
 
-    static QString run(const QString& program, const QStringList& arguments)
-    {
-        QProcess tool;
-        tool.start(program, arguments);
-        if (!tool.waitForFinished(10000))
-            tool.kill();
-        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
-    }
 
     const QString socketName = "wayland-test";
     QTemporaryDir runtimeDirectory;

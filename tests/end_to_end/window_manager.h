@@ -31,16 +31,7 @@ public:
             whyNotRunning = "openbox did not start";
     }
 
-    ~Openbox()
-    {
-        if (openbox.state() == QProcess::NotRunning)
-            return;
-        openbox.terminate();
-        if (!openbox.waitForFinished(5000)) {
-            openbox.kill();
-            openbox.waitForFinished(5000);
-        }
-    }
+    ~Openbox() { endServer(openbox); }
 
     Openbox(const Openbox&) = delete;
     Openbox& operator=(const Openbox&) = delete;

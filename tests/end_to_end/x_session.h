@@ -88,7 +88,7 @@ public:
         QStringList arguments{"-notype", "-id", window};
         if (!format.isEmpty())
             arguments << format;
-        const QString printed = run("xprop", arguments << name);
+        const QString printed = outputOf("xprop", arguments << name);
         const QString prefix = name + " = ";
         return printed.startsWith(prefix) ? printed.mid(prefix.size()) : QString();
     }
@@ -190,16 +190,7 @@ private:
         return environment;
     }
 
-    static QString xdotool(const QStringList& arguments) { return run("xdotool", arguments); }
-
-    static QString run(const QString& program, const QStringList& arguments)
-    {
-        QProcess tool;
-        tool.start(program, arguments);
-        if (!tool.waitForFinished(10000))
-            tool.kill();
-        return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
-    }
+    static QString xdotool(const QStringList& arguments) { return outputOf("xdotool", arguments); }
 
     static QByteArray clipboardText()
     {
