@@ -107,18 +107,20 @@ std::unique_ptr<QApplication> connectToTheDisplay(int& argc, char** argv)
     return application;
 }
 
-int disconnectFromTheDisplay(std::unique_ptr<QApplication> application, int status)
+void endAtOnceOnWayland(int status)
 {
-    if (!QGuiApplication::platformName().startsWith(u"wayland")) {
-        application.reset();
-        return status;
-    }
-    // Qt 6.4's Wayland client may hang as it disconnects. Its event thread can stop while holding
-    // a read that the main thread prepared for it an instant before (each pass of the event loop
-    // prepares one, and a flight makes thousands of passes a second); once the compositor sends
-    // anything more, the thread that reads frame callbacks waits in wl_display_read_events for
-    // that read forever, and the disconnection waits for the thread. Nothing of the program's
-    // own is left to end, and the compositor cleans up after a client that goes.
+    if (!QGuiApplication::platformName().startsWith(u"wayland"))
+        return;
+    // Two faults of Qt 6.4's Wayland client make ending the usual way unsafe:
+    // - taking a window down frees its frame callback without the lock under which the thread
+    //   that reads frame callbacks frees the same one: with a frame under way, as all through a
+    //   flight, both may free it, and libwayland aborts;
+    // - disconnecting can hang: the event thread can stop while holding a read that the main
+    //   thread prepared for it an instant before (each pass of the event loop prepares one), so
+    //   the thread that reads frame callbacks waits for that read forever, and the disconnection
+    //   for that thread.
+    // Nothing of the program's own is left to end, and the compositor clears away what a client
+    // leaves as it goes.
 #if defined(__SANITIZE_ADDRESS__)
     __lsan_do_leak_check(); // as at exit: the application and what it holds are still reachable
 #endif

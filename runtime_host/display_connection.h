@@ -13,6 +13,7 @@
 // that names the displays it tried. What Qt says while it connects is passed on once it has.
 std::unique_ptr<QApplication> connectToTheDisplay(int& argc, char** argv);
 
-// Ends the connection once the program's own objects are gone, and gives the status to return
-// from main. On Wayland the process ends here: Qt's disconnection can wait there forever.
-int disconnectFromTheDisplay(std::unique_ptr<QApplication> application, int status);
+// On Wayland, where Qt 6.4 can abort as it takes a window down and hang as it disconnects, this
+// ends the process at once with the status given, its windows still up for the compositor to
+// clear away. Elsewhere it returns, and the program takes its windows down as usual.
+void endAtOnceOnWayland(int status);

@@ -6,6 +6,7 @@
 
 #include "caption_label.h"
 #include "destroyed_window_watch.h"
+#include "display_connection.h"
 #include "failure.h"
 #include "form_accessibility.h"
 #include "picture_box.h"
@@ -356,6 +357,7 @@ void Host::end()
     if (ended)
         return;
     ended = true;
+    endAtOnceOnWayland(0);
     closeMessage();
     formWindow->hide();
     QCoreApplication::exit(0);

@@ -55,7 +55,8 @@ public:
     // a failure has been found or the program is ending, it does not return to the procedure.
     void pumpEvents();
 
-    // Ends the program at once: the window goes, no procedure takes another step.
+    // Ends the program at once: the window goes, no procedure takes another step. On Wayland the
+    // process ends here, its windows still up.
     void end();
     bool hasEnded() const { return ended; }
 

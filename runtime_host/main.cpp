@@ -9,22 +9,18 @@
 #include "program_identity.h"
 #include "translations.h"
 
-#include <utility>
-
 int main(int argc, char* argv[])
 {
-    auto application = connectToTheDisplay(argc, argv);
+    const auto application = connectToTheDisplay(argc, argv);
     identifyProgram();
-    int status = 0;
-    {
-        // cppcheck-suppress unreadVariable ; it keeps the translations installed for the window
-        const Translations translations;
+    // cppcheck-suppress unreadVariable ; it keeps the translations installed for the window
+    const Translations translations;
 
-        Host host(form1Definition());
-        // cppcheck-suppress unreadVariable ; it binds the procedures to the window for its lifetime
-        const Form1 form1(host);
-        host.show();
-        status = QApplication::exec();
-    }
-    return disconnectFromTheDisplay(std::move(application), status);
+    Host host(form1Definition());
+    // cppcheck-suppress unreadVariable ; it binds the procedures to the window for its lifetime
+    const Form1 form1(host);
+    host.show();
+    const int status = QApplication::exec();
+    endAtOnceOnWayland(status);
+    return status; // the window, then the translations, then the application go
 }

@@ -42,10 +42,15 @@ inline void endServer(QProcess& server)
 class ProgramProcess
 {
 public:
-    ProgramProcess(const QString& program, const QProcessEnvironment& environment)
+    // What the program writes to standard error goes to the test's, or to the file given.
+    ProgramProcess(const QString& program, const QProcessEnvironment& environment,
+                   const QString& errorFile = {})
     {
         process.setProcessEnvironment(environment);
-        process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        if (errorFile.isEmpty())
+            process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        else
+            process.setStandardErrorFile(errorFile);
         sinceStart.start();
         process.start(program, {});
         process.waitForStarted();

@@ -43,6 +43,8 @@ private slots:
     void quitDuringAFlightEndsAtOnce();
     void quitAsTheFlightStartsEndsEveryTime();
     void closeButtonDuringAFlightEndsAtOnce();
+    void endingTakesNoWindowDown_data();
+    void endingTakesNoWindowDown();
     void stepsPerSecondAtSpeedZero();
 
 private:
@@ -174,7 +176,8 @@ void WaylandTest::quitDuringAFlightEndsAtOnce()
 }
 
 // Quit while weston still repaints the window for Launch, as the flight starts pumping events: Qt's
-// Wayland client could then hang as it disconnected, about once in ten, so a dozen show it.
+// Wayland client could then hang as it disconnected, about once in ten, so a dozen show it; more
+// rarely, it aborted as it took the window down.
 void WaylandTest::quitAsTheFlightStartsEndsEveryTime()
 {
     constexpr int quits = 12;
@@ -215,6 +218,55 @@ void WaylandTest::closeButtonDuringAFlightEndsAtOnce()
     sinceClose.report("Wayland: the close button");
     QVERIFY2(sinceClose.afterSent() < 1000,
              qPrintable(QString::number(sinceClose.afterSent()) + " ms"));
+}
+
+// Qt 6.4's Wayland client can abort as it takes down a window whose frame is under way (its two
+// threads both free the frame's callback) and hang as it disconnects, so the program ends with its
+// windows up and leaves them to the compositor. What it asks of the compositor shows it.
+void WaylandTest::endingTakesNoWindowDown_data()
+{
+    QTest::addColumn<bool>("failureShown");
+    QTest::addColumn<bool>("byCloseButton");
+    QTest::newRow("Quit during a flight") << false << false;
+    QTest::newRow("close button during a flight") << false << true;
+    QTest::newRow("Quit with the failure message shown") << true << false;
+}
+
+void WaylandTest::endingTakesNoWindowDown()
+{
+    QFETCH(bool, failureShown);
+    QFETCH(bool, byCloseButton);
+    WaylandProgram program(*desktop, ROCKET_LAUNCHER, WaylandProgram::Requests::Traced);
+    QVERIFY(program.hasWindow());
+    program.click(startButton);
+    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    if (failureShown) {
+        program.type("abc");
+        program.click(launchButton);
+        QVERIFY(eventually([&] { return program.otherWindow().has_value(); }, 20s));
+    } else {
+        program.click(launchButton); // speed 0: the flight goes on until something ends it
+        QTest::qWait(300);
+    }
+    QVERIFY(program.isRunning());
+
+    if (byCloseButton)
+        program.pointAtCloseButton();
+    else
+        program.pointAt(quitButton);
+    const QStringList beforeTheEnd = program.requestsSent();
+    QVERIFY2(beforeTheEnd.contains(QRegularExpression(R"(^xdg_toplevel@\d+\.set_title\("Form1"\)$)")),
+             "no trace of the program's requests");
+    desktop->click();
+    QCOMPARE(program.exitCode(5s), 0);
+
+    const QRegularExpression takingAWindowDown(
+        R"(^(wl_surface|xdg_surface|xdg_toplevel)@\d+\.destroy\(\)$)");
+    const QStringList asItEnded = program.requestsSent(beforeTheEnd.size());
+    for (const QString& request : asItEnded)
+        QVERIFY2(!takingAWindowDown.match(request).hasMatch(),
+                 qPrintable(request + " among the requests as the program ended: " +
+                            asItEnded.join(", ")));
 }
 
 void WaylandTest::stepsPerSecondAtSpeedZero()

@@ -117,6 +117,9 @@ public:
         return client;
     }
 
+    // Where a client started with its requests traced writes them.
+    QString traceFile() const { return runtimeDirectory.filePath("client-requests.log"); }
+
     // The output as weston composes it, taken by weston-screenshooter.
     QImage screenshot() const
     {
@@ -214,8 +217,14 @@ private:
 class WaylandProgram : public ProgramProcess
 {
 public:
-    WaylandProgram(const WestonSession& weston, const QString& program)
-        : ProgramProcess(program, weston.clientEnvironment()), desktop(weston)
+    // With its requests traced, libwayland writes each one the program sends to the compositor.
+    enum class Requests { Untraced, Traced };
+
+    WaylandProgram(const WestonSession& weston, const QString& program,
+                   Requests requests = Requests::Untraced)
+        : ProgramProcess(program, environmentFor(weston, requests),
+                         requests == Requests::Traced ? weston.traceFile() : QString()),
+          desktop(weston)
     {
         if (process.state() != QProcess::Running)
             return;
@@ -272,7 +281,29 @@ public:
         return std::nullopt;
     }
 
+    // The requests traced so far, such as "wl_surface@15.commit()", from the given one on.
+    QStringList requestsSent(qsizetype from = 0) const
+    {
+        QFile trace(desktop.traceFile());
+        if (!trace.open(QIODevice::ReadOnly))
+            return {};
+        QStringList requests;
+        // "[1234567.890]  -> wl_surface@15.commit()"; events come in with "wl_...", unmarked.
+        for (const QByteArray& line : trace.readAll().split('\n'))
+            if (const qsizetype arrow = line.indexOf(" -> "); arrow >= 0)
+                requests << QString::fromUtf8(line.mid(arrow + 4)).trimmed();
+        return requests.mid(from);
+    }
+
 private:
+    static QProcessEnvironment environmentFor(const WestonSession& weston, Requests requests)
+    {
+        QProcessEnvironment environment = weston.clientEnvironment();
+        if (requests == Requests::Traced)
+            environment.insert("WAYLAND_DEBUG", "client");
+        return environment;
+    }
+
     const WestonSession& desktop;
     std::optional<WestonSession::Toplevel> form;
 };
