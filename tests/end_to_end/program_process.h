@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <QByteArrayView>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
@@ -85,16 +86,9 @@ public:
     }
 
     // The size the main thread's stack has grown to: it never shrinks, so it is the deepest yet.
-    qint64 stackBytes() const
-    {
-        QFile status(QString("/proc/%1/status").arg(process.processId()));
-        if (!status.open(QIODevice::ReadOnly))
-            return -1;
-        for (const QByteArray& line : status.readAll().split('\n'))
-            if (line.startsWith("VmStk:"))
-                return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
-        return -1;
-    }
+    qint64 stackBytes() const { return memoryFigure("VmStk:"); }
+    // The peak resident memory so far.
+    qint64 peakMemoryBytes() const { return memoryFigure("VmHWM:"); }
 
     // Waits for the program to end of itself; its exit code, or none if it did not end in time.
     std::optional<int> exitCode(std::chrono::milliseconds within)
@@ -118,5 +112,17 @@ protected:
     QProcess process;
 
 private:
+    // A figure in bytes from the kernel's status of the process, such as "VmStk:   132 kB".
+    qint64 memoryFigure(QByteArrayView field) const
+    {
+        QFile status(QString("/proc/%1/status").arg(process.processId()));
+        if (!status.open(QIODevice::ReadOnly))
+            return -1;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith(field))
+                return line.mid(field.size()).trimmed().split(' ').first().toLongLong() * 1024;
+        return -1;
+    }
+
     QElapsedTimer sinceStart;
 };

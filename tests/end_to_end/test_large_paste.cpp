@@ -6,7 +6,6 @@
 #include "x_session.h"
 
 #include <QElapsedTimer>
-#include <QFile>
 #include <QMessageBox>
 #include <QTest>
 
@@ -89,18 +88,6 @@ private:
     uint32_t pings = 0;
 };
 
-// The program's peak resident memory so far, in bytes.
-qint64 peakMemory(const RunningProgram& program)
-{
-    QFile status(QString("/proc/%1/status").arg(program.processId()));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray& line : status.readAll().split('\n'))
-        if (line.startsWith("VmHWM:"))
-            return line.mid(6).trimmed().split(' ').first().toLongLong() * 1024;
-    return -1;
-}
-
 QImage messageAsShown(const QString& message)
 {
     QMessageBox box(QMessageBox::Warning, "Form1", message, QMessageBox::Ok);
@@ -155,7 +142,7 @@ void LargePasteTest::pasteIsRefusedAndTheWindowAnswers()
         program.click(launchButton); // at speed 0, until a speed is typed
         program.click(speedBox.center());
     }
-    const qint64 memoryBefore = peakMemory(program);
+    const qint64 memoryBefore = program.peakMemoryBytes();
 
     const qint64 size = megabytes * megabyte;
     program.paste(QString(size - 2, u'0') + "15");
@@ -191,7 +178,7 @@ void LargePasteTest::pasteIsRefusedAndTheWindowAnswers()
         program.click(launchButton);
     // Up and out, or down and out: typed after the "0", "-100" would have been no number.
     const bool flies = eventually([&] { return rocketColumnIsEmpty(program.screenshot()); }, 20s);
-    const qint64 memoryPeak = peakMemory(program);
+    const qint64 memoryPeak = program.peakMemoryBytes();
 
     QElapsedTimer sinceQuit;
     sinceQuit.start();
