@@ -189,7 +189,10 @@ void HostileDesktopTest::formDestroyedFromOutsideEndsIt()
 void HostileDesktopTest::dyingXServerEndsIt()
 {
     QProcess server;
-    server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp"});
+    // Without -noreset the server starts over each time its last client goes, as the searches
+    // below do, and a program that connects just then is refused.
+    server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp",
+                          "-noreset"});
     QVERIFY(server.waitForStarted());
     QVERIFY(eventually([&] { return server.canReadLine(); }, 10s));
     const QString display = ":" + QString::fromLatin1(server.readLine()).trimmed();
