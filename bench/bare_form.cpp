@@ -4,6 +4,8 @@
 
 #include "bare_form.h"
 
+#include "form1_layout.h"
+
 #include <QIcon>
 #include <QShortcut>
 
@@ -32,10 +34,11 @@ QPushButton* button(const QString& text, QRect place, QWidget& window)
 } // namespace
 
 BareForm::BareForm()
-    : heading(wrappedLabel("Rocket Launcher (apparently)", {80, 8, 145, 41}, window)),
-      speed(new QLineEdit(&window)), start(button("Start", {232, 176, 73, 25}, window)),
-      launch(button("Launch", {232, 208, 73, 25}, window)), quit(button("Quit", {232, 240, 73, 25}, window)),
-      speedLabel(wrappedLabel("Speed", {104, 72, 41, 17}, window)), rocket(new QLabel(&window))
+    : heading(wrappedLabel(definedText("lblPrompt"), pixelsOf("lblPrompt"), window)), speed(new QLineEdit(&window)),
+      start(button(definedText("cmdStart"), pixelsOf("cmdStart"), window)),
+      launch(button(definedText("cmdLaunch"), pixelsOf("cmdLaunch"), window)),
+      quit(button(definedText("cmdQuit"), pixelsOf("cmdQuit"), window)),
+      speedLabel(wrappedLabel(definedText("Label1"), pixelsOf("Label1"), window)), rocket(new QLabel(&window))
 {
     window.setObjectName("Form1");
     heading->setObjectName("lblPrompt");
@@ -44,16 +47,16 @@ BareForm::BareForm()
     rocket->setObjectName("imgRocket");
     window.setWindowTitle("Form1");
     window.setWindowIcon(QIcon(":/assets/window-icon.ico"));
-    window.resize(312, 270);
+    window.resize(clientAreaPixels());
 
     speed->setMaxLength(std::numeric_limits<int>::max());
-    speed->setGeometry(104, 88, 81, 19);
+    speed->setGeometry(pixelsOf("txtSpeed"));
     speed->hide();
     launch->setEnabled(false);
     rocket->setPixmap(QPixmap(":/assets/rocket.png"));
     rocket->setScaledContents(true);
     rocket->setAttribute(Qt::WA_OpaquePaintEvent);
-    rocket->setGeometry(24, 152, 61, 104);
+    rocket->setGeometry(pixelsOf("imgRocket"));
     rocket->setFocusPolicy(Qt::NoFocus);
 
     for (QWidget* widget : std::initializer_list<QWidget*>{heading, rocket, speedLabel, speed, start, launch, quit})

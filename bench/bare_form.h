@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QWidget>
 
-// The launcher's window written by hand in plain Qt, with no definition table and no host: the
-// same seven widgets, texts, places, stacking, tab order and Esc. What the layer is measured
+// The launcher's window written by hand in plain Qt, with no host: the same seven widgets, their
+// texts and places read from the window's definition, the same stacking, tab order and Esc. What the layer is measured
 // against when it is the same window.
 struct BareForm
 {

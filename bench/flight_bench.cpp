@@ -17,8 +17,8 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
-#include <QEventLoop>
 #include <QElapsedTimer>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QTest>
@@ -163,7 +163,8 @@ int main(int argc, char* argv[])
         flight->fly();
     }
     for (const auto& flight : flights) {
-        if (const auto* launcher = dynamic_cast<LauncherFlight*>(flight.get()); launcher && !launcher->failures().isEmpty()) {
+        if (const auto* launcher = dynamic_cast<LauncherFlight*>(flight.get());
+            launcher && !launcher->failures().isEmpty()) {
             std::fprintf(stderr, "the flight failed: %s\n", qPrintable(launcher->failures().join("; ")));
             return 1;
         }

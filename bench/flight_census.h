@@ -20,9 +20,9 @@ struct FlightCensus
 
     // Sampled from the X server at the start of every pump: the frame the previous step left.
     int placesChangedWhileVisible = 0;
-    int shownAtOnce = 0;       // the server held the new frame when the next step began
-    int shownLate = 0;         // it had been sent, with Qt held up, but the server drew it a moment later
-    int neverShown = 0;        // the band did not show the rocket at its place within 200 ms
+    int shownAtOnce = 0; // the server held the new frame when the next step began
+    int shownLate = 0;   // it had been sent, with Qt held up, but the server drew it a moment later
+    int neverShown = 0;  // the band did not show the rocket at its place within 200 ms
 };
 
 // Flies once, counting; samples the X server's pixels through `pixels` when it is given.

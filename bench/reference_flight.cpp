@@ -4,18 +4,20 @@
 
 #include "reference_flight.h"
 
+#include "form1_layout.h"
 #include "settle.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <QPixmap>
 
-ReferenceFlight::ReferenceFlight(double speed, bool opaque)
-    : speed(speed), opaque(opaque), picture(new QLabel(&frame))
+ReferenceFlight::ReferenceFlight(double speed, bool opaque) : speed(speed), opaque(opaque), picture(new QLabel(&frame))
 {
-    frame.resize(312, 270);
+    frame.resize(clientAreaPixels());
     picture->setPixmap(QPixmap(QStringLiteral(":/assets/rocket.png")));
-    picture->setGeometry(24, pixelTopOf(launchPosition), 61, 104);
+    QRect place = pixelsOf("imgRocket");
+    place.moveTop(pixelTopOf(launchPosition));
+    picture->setGeometry(place);
     if (opaque)
         picture->setAttribute(Qt::WA_OpaquePaintEvent);
 }

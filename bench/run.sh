@@ -62,6 +62,7 @@ trap 'rm -rf "$XDG_RUNTIME_DIR"' EXIT
 . scripts/packages.sh
 require_packages "${build_packages[@]}" xvfb xauth xdotool valgrind bc
 build_program >/dev/null
+cmake --build build --target benchmarks >/dev/null
 
 echo "machine: $(nproc) processors,$(grep -m1 'model name' /proc/cpuinfo | cut -d: -f2), load $(cut -d' ' -f1-3 /proc/loadavg), $(date -u '+%Y-%m-%d %H:%M UTC')"
 echo

@@ -11,6 +11,7 @@
 // The first program is also driven through a flight (Start, speed 300, Launch) before its idle
 // after a flight is measured, with xdotool, at the launcher's button places.
 
+#include "form1_layout.h"
 #include "statistics.h"
 #include "x_window_pixels.h"
 
@@ -156,7 +157,10 @@ public:
     }
 
 private:
-    void syncWithServer() const { std::free(xcb_get_input_focus_reply(x.xcb(), xcb_get_input_focus(x.xcb()), nullptr)); }
+    void syncWithServer() const
+    {
+        std::free(xcb_get_input_focus_reply(x.xcb(), xcb_get_input_focus(x.xcb()), nullptr));
+    }
 
     const XWindowPixels& x;
     Clock::time_point started;
@@ -172,8 +176,8 @@ QRect windowArea(const XWindowPixels& x, xcb_window_t window)
 
 std::size_t hashOf(const QImage& image)
 {
-    return std::hash<std::string_view>{}(
-        std::string_view(reinterpret_cast<const char*>(image.constBits()), static_cast<std::size_t>(image.sizeInBytes())));
+    return std::hash<std::string_view>{}(std::string_view(reinterpret_cast<const char*>(image.constBits()),
+                                                          static_cast<std::size_t>(image.sizeInBytes())));
 }
 
 // Reads the window's pixels again and again until they have not changed for a while; the time
@@ -314,14 +318,16 @@ int main(int argc, char* argv[])
             continue;
 
         const std::string id = std::to_string(*window);
-        const auto click = [&](int left, int top) {
-            run({"xdotool", "mousemove", "--window", id, std::to_string(left), std::to_string(top), "click", "1"});
+        const auto click = [&](const char* button) {
+            const QPoint centre = pixelsOf(button).center();
+            run({"xdotool", "mousemove", "--window", id, std::to_string(centre.x()), std::to_string(centre.y()),
+                 "click", "1"});
         };
         run({"xdotool", "windowfocus", "--sync", id});
-        click(268, 188); // Start
+        click("cmdStart");
         run({"xdotool", "type", "--delay", "1", "300"});
         const ProcessTime beforeFlight = processTime(watched.pid());
-        click(268, 220); // Launch
+        click("cmdLaunch");
         std::this_thread::sleep_for(1s);
         const ProcessTime afterFlight = processTime(watched.pid());
         std::printf("    the flight, Launch + 1 s:  %6.2f ms CPU\n",

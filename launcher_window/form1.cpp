@@ -41,7 +41,7 @@ void Form1::cmdLaunch_Click()
 {
     do {
         //: The quantity that a failure to read the speed box names: "The %1 must be a number".
-        const double speed = textToDouble(txtSpeed, QT_TRANSLATE_NOOP("NumberConversion", "speed"));
+        const double speed = textToDouble(txtSpeed, QT_TRANSLATE_NOOP("Form1", "speed"));
         imgRocket.setTop(double{imgRocket.top()} - speed);
         host.pumpEvents();
     } while (imgRocket.top() >= topLimit);

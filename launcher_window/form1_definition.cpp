@@ -26,9 +26,8 @@ constexpr std::array controls{
 // clang-format on
 
 // Bottom first: the rocket flies over the heading, and the buttons and the speed box lie above all.
-constexpr std::array<std::string_view, 7> stacking{
-    "lblPrompt", "imgRocket", "Label1", "txtSpeed", "cmdStart", "cmdLaunch", "cmdQuit",
-};
+constexpr auto stacking = std::to_array<std::string_view>(
+    {"lblPrompt", "imgRocket", "Label1", "txtSpeed", "cmdStart", "cmdLaunch", "cmdQuit"});
 
 // For a screen reader: "Speed" names the speed box, and the heading tells what to type into it.
 constexpr std::array relations{
@@ -40,9 +39,9 @@ constexpr std::array relations{
 // clang-format off
 constexpr std::array announcements{
     //           control      when                         text
-    Announcement{"cmdLaunch", RunMoment::startsToRunLong,  QT_TRANSLATE_NOOP("Form1", "The rocket is flying")},
-    Announcement{"cmdLaunch", RunMoment::ends,             QT_TRANSLATE_NOOP("Form1", "The rocket is out of sight")},
-    Announcement{"cmdStart",  RunMoment::ends,             QT_TRANSLATE_NOOP("Form1", "The rocket is on the launch pad")},
+    Announcement{"imgRocket", Moment::startsToMoveInSight, QT_TRANSLATE_NOOP("Form1", "The rocket is flying")},
+    Announcement{"imgRocket", Moment::leavesSight,         QT_TRANSLATE_NOOP("Form1", "The rocket is out of sight")},
+    Announcement{"cmdStart",  Moment::procedureEnds,       QT_TRANSLATE_NOOP("Form1", "The rocket is on the launch pad")},
 };
 // clang-format on
 
@@ -58,6 +57,14 @@ constexpr FormDefinition form1{
     .relations = relations,
     .announcements = announcements,
 };
+
+using namespace definition_checks;
+static_assert(everyControlLiesInTheClientArea(form1), "a control lies outside the client area");
+static_assert(everyControlStandsOnceInTheStacking(form1),
+              "a control is named twice, or is missing from the stacking or stands in it twice");
+static_assert(noTwoControlsShareATabIndex(form1), "two controls share a tab index");
+static_assert(everyNameIsAControl(form1),
+              "the cancel button, a relation or an announcement names no control of the form");
 
 } // namespace
 

@@ -21,19 +21,39 @@ CaptionLabel::CaptionLabel(const QString& caption, QWidget& parent) : QLabel(cap
 
 CaptionLabel::~CaptionLabel() = default;
 
-// The cases drawn here; anything else (rich text, a frame, mnemonics, right-to-left text, a
-// disabled look) is left to QLabel.
+namespace {
+
+// QPainter::drawText, which QLabel draws with, takes a text holding U+009C as length variants
+// separated by it and draws only one of them: no text to lay out whole.
+constexpr QChar lengthVariantSeparator = u'\x9c';
+
+bool isPlainLeftToRightText(const QString& caption, Qt::TextFormat format)
+{
+    const bool plain =
+        format == Qt::PlainText || (format == Qt::AutoText && !Qt::mightBeRichText(caption));
+    return plain && !caption.isEmpty() && !caption.isRightToLeft() &&
+           !caption.contains(lengthVariantSeparator);
+}
+
+bool isPlainFont(const QFont& font)
+{
+    return !font.underline() && !font.overline() && !font.strikeOut();
+}
+
+} // namespace
+
+// The cases drawn here: plain text, wrapped from the top left of a bare area, in an enabled
+// label that nobody selects text in and that is no buddy's. Anything else (rich text, a frame,
+// mnemonics, right-to-left text, a disabled look) is left to QLabel.
 bool CaptionLabel::isPlainWrappedCaption() const
 {
-    const QString caption = text();
-    const QFont& shownFont = font();
-    return !caption.isEmpty() &&
-           (textFormat() == Qt::PlainText || (textFormat() == Qt::AutoText && !Qt::mightBeRichText(caption))) &&
-           wordWrap() && alignment() == (Qt::AlignLeft | Qt::AlignTop) && frameShape() == QFrame::NoFrame &&
-           margin() == 0 && indent() <= 0 && isEnabled() && !buddy() &&
-           !(textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard)) &&
-           layoutDirection() == Qt::LeftToRight && !caption.isRightToLeft() && !caption.contains(u'\x9c') &&
-           !shownFont.underline() && !shownFont.overline() && !shownFont.strikeOut();
+    const bool wrappedFromTopLeft = wordWrap() && alignment() == (Qt::AlignLeft | Qt::AlignTop) &&
+                                    layoutDirection() == Qt::LeftToRight;
+    const bool bareArea = frameShape() == QFrame::NoFrame && margin() == 0 && indent() <= 0;
+    const bool selectable =
+        textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+    return isPlainLeftToRightText(text(), textFormat()) && isPlainFont(font()) &&
+           wrappedFromTopLeft && bareArea && isEnabled() && !selectable && !buddy();
 }
 
 // Lays the caption out as QPainter::drawText does for QLabel's word-wrapped, top-left aligned
@@ -81,7 +101,8 @@ const QTextLayout& CaptionLabel::laidOut(const QString& caption, const QRect& ar
         QRectF ink;
         for (const QGlyphRun& run : layout->lineAt(index).glyphRuns())
             ink |= run.boundingRect();
-        inkOfLines.push_back(ink.adjusted(-1, -1, 1, 1)); // antialiasing reaches into the next pixel
+        // Antialiasing reaches into the next pixel.
+        inkOfLines.push_back(ink.adjusted(-1, -1, 1, 1));
     }
 
     overflowsArea = !QRectF(area).contains(QRectF(area.x(), area.y(), width, height));

@@ -40,5 +40,4 @@ private:
     int laidOutDpi = 0;
     bool overflowsArea = false;
     std::vector<QRectF> inkOfLines; // where each line's glyphs fall, from the area's top-left
-
 };

@@ -42,7 +42,8 @@ public:
     static constexpr int longestText = 10'000;
 
     QString text() const;
-    void setText(const QString& text); // a different text runs the Change procedure before this returns
+    // A different text runs the Change procedure before this returns.
+    void setText(const QString& text);
     void setVisible(bool visible);
     void setFocus(); // selects the text too, so that what is typed next replaces it
     void onChange(Procedure procedure);
@@ -58,7 +59,8 @@ private:
 };
 
 // The box's text, read afresh, as a double (the host's textToDouble); a failure concerns the box,
-// which gets the focus once the failure has been reported.
+// which gets the focus once the failure has been reported. The quantity is a text of the form,
+// marked with QT_TRANSLATE_NOOP in the form's name, as "speed" is in Form1's.
 double textToDouble(const TextBox& box, const char* quantity);
 
 class CommandButton
@@ -78,7 +80,7 @@ private:
 class Image
 {
 public:
-    float top() const; // twips
+    float top() const;         // twips
     void setTop(double twips); // fails outside the range of positions a control accepts
 
 private:

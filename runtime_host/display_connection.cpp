@@ -5,17 +5,16 @@
 #include "display_connection.h"
 
 #include <QFileInfo>
-#include <QGuiApplication>
 #include <QStringList>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
 #include <cstdlib>
+#include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/lsan_interface.h>
-#endif
 
 namespace {
 
@@ -86,6 +85,68 @@ void holdWhileConnecting(QtMsgType type, const QMessageLogContext& context, cons
     connecting->held.push_back({type, category, text});
 }
 
+// The displays the program would open, as the platforms asked for name them: Qt waits for a
+// display's answer with no time limit of its own.
+QString displaysThatDoNotAnswer()
+{
+    QStringList platforms = environment("QT_QPA_PLATFORM").split(u';', Qt::SkipEmptyParts);
+    if (platforms.isEmpty())
+        platforms << QStringLiteral("xcb"); // Qt 6.4's choice when told nothing
+    QStringList displays;
+    for (const QString& platform : platforms) {
+        if (platform.startsWith(u"wayland")) {
+            QString display = environment("WAYLAND_DISPLAY");
+            if (display.isEmpty())
+                display = QStringLiteral("wayland-0");
+            displays << QStringLiteral("the Wayland display \u201C%1\u201D").arg(display);
+        } else if (platform == u"xcb") {
+            displays << QStringLiteral("the X display \u201C%1\u201D").arg(environment("DISPLAY"));
+        }
+    }
+    return displays.isEmpty() ? QStringLiteral("the window system") : displays.join(u" or ");
+}
+
+// Ends the program if connecting takes longer than any display that answers takes, even on a
+// loaded machine: a display that accepts the connection and never answers would leave it waiting
+// in silence for ever.
+class ConnectionDeadline
+{
+public:
+    static constexpr std::chrono::seconds longest{3};
+
+    explicit ConnectionDeadline(QString program)
+        : watch([this, program = std::move(program)] {
+              std::unique_lock lock(mutex);
+              if (connected.wait_for(lock, longest, [this] { return done; }))
+                  return;
+              const QString line = QStringLiteral("%1: cannot open a window: %2 does not answer.\n")
+                                       .arg(program, displaysThatDoNotAnswer());
+              std::fputs(qPrintable(line), stderr);
+              std::_Exit(1);
+          })
+    {
+    }
+
+    ~ConnectionDeadline()
+    {
+        {
+            const std::lock_guard lock(mutex);
+            done = true;
+        }
+        connected.notify_one();
+        watch.join();
+    }
+
+    ConnectionDeadline(const ConnectionDeadline&) = delete;
+    ConnectionDeadline& operator=(const ConnectionDeadline&) = delete;
+
+private:
+    std::mutex mutex;
+    std::condition_variable connected;
+    bool done = false;
+    std::thread watch; // last: it starts once the rest is in place
+};
+
 } // namespace
 
 std::unique_ptr<QApplication> connectToTheDisplay(int& argc, char** argv)
@@ -95,7 +156,11 @@ std::unique_ptr<QApplication> connectToTheDisplay(int& argc, char** argv)
                      .held = {}};
     connecting = &state;
     const QtMessageHandler passOn = qInstallMessageHandler(holdWhileConnecting);
-    auto application = std::make_unique<QApplication>(argc, argv);
+    std::unique_ptr<QApplication> application;
+    {
+        const ConnectionDeadline deadline(state.program);
+        application = std::make_unique<QApplication>(argc, argv);
+    }
     qInstallMessageHandler(passOn);
     connecting = nullptr;
 
@@ -105,25 +170,4 @@ std::unique_ptr<QApplication> connectToTheDisplay(int& argc, char** argv)
         passOn(message.type, context, message.text);
     }
     return application;
-}
-
-void endAtOnceOnWayland(int status)
-{
-    if (!QGuiApplication::platformName().startsWith(u"wayland"))
-        return;
-    // Two faults of Qt 6.4's Wayland client make ending the usual way unsafe:
-    // - taking a window down frees its frame callback without the lock under which the thread
-    //   that reads frame callbacks frees the same one: with a frame under way, as all through a
-    //   flight, both may free it, and libwayland aborts;
-    // - disconnecting can hang: the event thread can stop while holding a read that the main
-    //   thread prepared for it an instant before (each pass of the event loop prepares one), so
-    //   the thread that reads frame callbacks waits for that read forever, and the disconnection
-    //   for that thread.
-    // Nothing of the program's own is left to end, and the compositor clears away what a client
-    // leaves as it goes.
-#if defined(__SANITIZE_ADDRESS__)
-    __lsan_do_leak_check(); // as at exit: the application and what it holds are still reachable
-#endif
-    std::fflush(nullptr);
-    std::_Exit(status);
 }

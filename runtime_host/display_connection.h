@@ -10,10 +10,7 @@
 
 // The application, connected to the window system. Where Qt can reach no display it aborts, with
 // a core and the advice to reinstall; this ends the program instead, with status 1 and one line
-// that names the displays it tried. What Qt says while it connects is passed on once it has.
+// that names the displays it tried; so it does for a display that takes the connection and never
+// answers, once it has waited a few seconds. What Qt says while it connects is passed on once it
+// has.
 std::unique_ptr<QApplication> connectToTheDisplay(int& argc, char** argv);
-
-// On Wayland, where Qt 6.4 can abort as it takes a window down and hang as it disconnects, this
-// ends the process at once with the status given, its windows still up for the compositor to
-// clear away. Elsewhere it returns, and the program takes its windows down as usual.
-void endAtOnceOnWayland(int status);

@@ -8,6 +8,19 @@
 
 #include <algorithm>
 
+FormAccessible::FormAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
+
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+
+void FormAccessible::announce(const QString& message)
+{
+    // Polite: spoken once the screen reader has said what it was saying, as a status is.
+    QAccessibleAnnouncementEvent announcement(this, message);
+    QAccessible::updateAccessibility(&announcement);
+}
+
+#else
+
 // Not a widget: the window keeps exactly the controls of its definition.
 class FormAccessible::Notification : public QAccessibleInterface
 {
@@ -51,8 +64,6 @@ private:
     const FormAccessible& form;
     const QString message;
 };
-
-FormAccessible::FormAccessible(QWidget* window) : QAccessibleWidget(window, QAccessible::Window) {}
 
 FormAccessible::~FormAccessible()
 {
@@ -106,3 +117,5 @@ void FormAccessible::announce(const QString& message)
     QAccessibleEvent shown(latest, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
 }
+
+#endif

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include <algorithm>
 #include <optional>
 #include <span>
 #include <string_view>
@@ -53,16 +54,18 @@ struct ControlRelation
     std::string_view to;
 };
 
-// What a screen reader hears of the procedure bound to a control's event, beyond what the controls
-// themselves tell: as it starts to run long (its first pump of events, once its first step is
-// done), or as it ends. A run nested inside one under way, or one ended by a failure, says
-// nothing. The text goes through the translation context of the form's name.
-enum class RunMoment { startsToRunLong, ends };
+// What a screen reader hears beyond what the controls themselves tell: as the procedure bound to
+// a control's event ends, or of a picture that procedures move a step at a time, pumping events
+// between the steps: as it starts to move while in sight, and once it has then left sight. A
+// procedure's run nested inside a run of its own, or ended by a failure, says nothing as it ends;
+// a picture placed elsewhere by a procedure run from the pump has not moved. The text goes
+// through the translation context of the form's name.
+enum class Moment { procedureEnds, startsToMoveInSight, leavesSight };
 
 struct Announcement
 {
     std::string_view control;
-    RunMoment when;
+    Moment when;
     std::string_view text;
 };
 
@@ -79,3 +82,52 @@ struct FormDefinition
     std::span<const ControlRelation> relations = {};
     std::span<const Announcement> announcements = {};
 };
+
+// What makes a definition hold together, checked where it is written (static_assert): every
+// control lies within the client area, is named once and stands once in the stacking, no two
+// share a tab index, and whatever names a control names one of the form's.
+namespace definition_checks {
+
+constexpr bool isAControl(const FormDefinition& form, std::string_view name)
+{
+    return std::ranges::count(form.controls, name, &ControlDefinition::name) == 1;
+}
+
+constexpr bool everyControlLiesInTheClientArea(const FormDefinition& form)
+{
+    return std::ranges::all_of(form.controls, [&](const ControlDefinition& control) {
+        return control.left >= 0 && control.top >= 0 && control.width >= 0 && control.height >= 0 &&
+               control.left + control.width <= form.clientWidth &&
+               control.top + control.height <= form.clientHeight;
+    });
+}
+
+constexpr bool everyControlStandsOnceInTheStacking(const FormDefinition& form)
+{
+    return form.stacking.size() == form.controls.size() &&
+           std::ranges::all_of(form.controls, [&](const ControlDefinition& control) {
+               return isAControl(form, control.name) &&
+                      std::ranges::count(form.stacking, control.name) == 1;
+           });
+}
+
+constexpr bool noTwoControlsShareATabIndex(const FormDefinition& form)
+{
+    return std::ranges::all_of(form.controls, [&](const ControlDefinition& control) {
+        return !control.tabIndex || std::ranges::count(form.controls, control.tabIndex,
+                                                       &ControlDefinition::tabIndex) == 1;
+    });
+}
+
+constexpr bool everyNameIsAControl(const FormDefinition& form)
+{
+    const auto named = [&](std::string_view name) { return isAControl(form, name); };
+    return named(form.cancelButton) &&
+           std::ranges::all_of(form.relations,
+                               [&](const ControlRelation& relation) {
+                                   return named(relation.from) && named(relation.to);
+                               }) &&
+           std::ranges::all_of(form.announcements, named, &Announcement::control);
+}
+
+} // namespace definition_checks

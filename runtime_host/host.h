@@ -5,6 +5,7 @@
 #pragma once
 
 #include "controls.h"
+#include "failure_message.h"
 #include "form_definition.h"
 
 #include <QPointer>
@@ -15,21 +16,19 @@
 #include <memory>
 #include <optional>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 class DestroyedWindowWatch;
 class FormWindow;
+class PictureBox;
+class RefusalNotice;
 class QLineEdit;
-class QMessageBox;
 class QWidget;
 
-// How a message to the person names a control: as a screen reader does, by its accessible name,
-// here in lower case to stand inside a sentence; a control without one by its kind.
-QString nameInMessage(const QWidget& control, const QString& ofItsKind);
-
-// Hosts one form: builds its window from the definition, runs the procedures bound to its
-// controls' events, pumps events for procedures that run long, reports failures and ends the
-// program.
+// Hosts one form: binds the procedures to its controls' events and runs them, pumps events for
+// procedures that run long, announces what a screen reader would otherwise miss, routes the
+// failures they meet to the person and ends the program.
 class Host
 {
 public:
@@ -61,9 +60,10 @@ public:
     bool hasEnded() const { return ended; }
 
     // Failures and refused edits are reported through one function, which tests may replace.
-    // Without one, the host shows a message beside the form that blocks nothing: the form and its
-    // procedures go on, and closing the form or Quit end the program at once. Once the person
-    // dismisses it, the control the report concerns gets the focus.
+    // Without one, the host shows a failure in a message beside the form that blocks nothing: the
+    // form and its procedures go on, and closing the form or Quit end the program at once. Once
+    // the person dismisses it, the control the report concerns gets the focus. A refused edit is
+    // told in a tip beside the box and announced, with the keyboard and the box left as they were.
     using FailureReporter = std::function<void(const QString& message)>;
     void setFailureReporter(FailureReporter reporter);
 
@@ -73,15 +73,34 @@ public:
     // procedure, with the announcements the definition gives for it.
     std::function<void()> bind(const QWidget& control, Procedure procedure);
 
+    // A text of the form's definition, such as a quantity a failure names, in the user's language.
+    QString translated(std::string_view formText) const;
+
+    // Announcements go to screen readers, or to the function that tests set instead.
+    using Announcer = std::function<void(const QString& message)>;
+    void setAnnouncer(Announcer announcer);
+
 private:
     struct Binding
     {
         Procedure procedure;
-        std::string_view announcedAsItRunsLong = {};
         std::string_view announcedAsItEnds = {};
         int runsUnderWay = 0;
     };
 
+    // A picture whose motion is announced. It moves when a procedure changes its place between
+    // two pumps of events; one that keeps its place from one pump to the next is held.
+    struct WatchedMotion
+    {
+        const PictureBox* picture;
+        std::string_view announcedAsItStartsToMove = {};
+        std::string_view announcedAsItLeavesSight = {};
+        float topAfterLastPump = 0;
+        bool heardMoving = false; // it was announced moving in sight, and has not stopped since
+    };
+
+    // What a report tells the person: a failure, which stopped what was under way, or an edit
+    // that was refused.
     enum class ReportKind { Failure, RefusedEdit };
     struct Report
     {
@@ -92,26 +111,24 @@ private:
 
     void run(Binding& binding);
     void report(const Report& report);
-    void showMessage(const Report& report);
-    void closeMessage();
-    void focusAfterMessage(QWidget* concerned);
     void windowDestroyed(quintptr window);
     void holdToLongestText(QLineEdit& box);
-    void announce(std::string_view message) const;
-    QWidget* describedBy(std::string_view label) const;
-    QWidget& control(std::string_view name) const;
-    template <typename Widget> Widget& controlOfKind(std::string_view name) const;
+    void announce(std::string_view formText) const;
+    void announceText(const QString& message) const;
+    void watchMotion(const Announcement& announcement);
+    void announceMotion();
 
     const FormDefinition& form;
     std::unique_ptr<FormWindow> formWindow;
-    std::vector<QWidget*> tabOrder; // labels among them, which never take the focus
     std::list<Binding> bindings; // a list: callers hold on to its elements
     FailureReporter failureReporter;
-    QPointer<QMessageBox> message; // the one shown, if any
-    QPointer<QWidget> messageConcerns;
+    Announcer announcer;
+    std::unique_ptr<RefusalNotice> refusalNotice;             // once an edit has been refused
+    std::pair<QPointer<QLineEdit>, QString> refusalAnnounced; // the box, and what it held then
+    std::vector<WatchedMotion> watchedMotions;
+    std::unique_ptr<FailureMessage> failureMessage;
     std::unique_ptr<DestroyedWindowWatch> destroyedWindowWatch;
     int procedureDepth = 0;
     std::optional<Report> failureToReport; // set while the procedures under way unwind
-    const Binding* startingToRunLong = nullptr; // announced at the next pump of events
     bool ended = false;
 };

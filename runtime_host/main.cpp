@@ -2,7 +2,9 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "desktop_window.h"
 #include "display_connection.h"
+#include "end_at_once.h"
 #include "form1.h"
 #include "form1_definition.h"
 #include "host.h"
@@ -20,7 +22,8 @@ int main(int argc, char* argv[])
     // cppcheck-suppress unreadVariable ; it binds the procedures to the window for its lifetime
     const Form1 form1(host);
     host.show();
+    endUnlessOnADesktop(host.window());
     const int status = QApplication::exec();
-    endAtOnceOnWayland(status);
+    endAtOnceWhereTakingWindowsDownIsUnsafe(status);
     return status; // the window, then the translations, then the application go
 }

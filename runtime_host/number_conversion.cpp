@@ -9,14 +9,25 @@
 #include <QCoreApplication>
 #include <QLocale>
 
+#include <algorithm>
 #include <charconv>
 #include <string>
 
 namespace {
 
-bool isDigit(QChar c)
+// A decimal digit of any script, as Unicode gives its value: a digit reads the same in every
+// locale, whatever the locale writes itself. -1 for anything else.
+int digitValue(QChar c)
 {
-    return c >= u'0' && c <= u'9';
+    if (c >= u'0' && c <= u'9')
+        return c.unicode() - u'0';
+    return c.category() == QChar::Number_DecimalDigit ? c.digitValue() : -1;
+}
+
+// Marks that right-to-left locales write around a sign, so that it stands on the number's side.
+bool isDirectionMark(QChar c)
+{
+    return c == u'\u200E' || c == u'\u200F' || c == u'\u061C';
 }
 
 // How a text may write a number: besides '.', the locale's decimal point, and the separator, if
@@ -27,17 +38,39 @@ struct Notation
     QStringView groupSeparator = {}; // empty: the digits are not grouped
 };
 
+// The characters that a person types for the separator: the narrow no-break space some locales
+// group with cannot be told from a space or a no-break space on the screen, nor a typographic
+// apostrophe from a typewriter's.
+bool separatesGroups(QChar c, QStringView separator)
+{
+    if (separator.size() != 1)
+        return false;
+    const QChar written = separator[0];
+    if (written.category() == QChar::Separator_Space)
+        return c == u' ' || c == u'\u00A0' || c == u'\u202F';
+    if (written == u'\u2019')
+        return c == u'\u2019' || c == u'\'';
+    return c == written;
+}
+
 // Rewrites a text written in the notation in the syntax std::from_chars reads ("-12.5e3"); empty
-// if the text is not a number in it.
+// if the text is not a number in it. Its digits may be of any one script.
 std::string toPlainSyntax(QStringView text, const Notation& notation)
 {
     std::string plain;
     plain.reserve(static_cast<std::size_t>(text.size()));
     qsizetype at = 0;
+    char16_t zero = 0; // of the script of the text's digits, once one is found
+    bool mixedScripts = false;
     const auto appendDigits = [&] {
         const qsizetype first = at;
-        while (at < text.size() && isDigit(text[at]))
-            plain.push_back(static_cast<char>(text[at++].unicode()));
+        for (int value = 0; at < text.size() && (value = digitValue(text[at])) >= 0; ++at) {
+            const auto ofThisScript = static_cast<char16_t>(text[at].unicode() - value);
+            if (zero == 0)
+                zero = ofThisScript;
+            mixedScripts |= ofThisScript != zero;
+            plain.push_back(static_cast<char>('0' + value));
+        }
         return at - first;
     };
     const auto skip = [&](QStringView piece) {
@@ -50,20 +83,32 @@ std::string toPlainSyntax(QStringView text, const Notation& notation)
         at += piece.size();
         return true;
     };
+    const auto skipGroupSeparator = [&] {
+        if (notation.groupSeparator.size() != 1)
+            return skip(notation.groupSeparator);
+        if (at == text.size() || !separatesGroups(text[at], notation.groupSeparator))
+            return false;
+        ++at;
+        return true;
+    };
 
-    if (text[at] == u'+' || text[at] == u'-') {
-        if (text[at] == u'-')
+    if (isDirectionMark(text[at]))
+        ++at;
+    if (at < text.size() && (text[at] == u'+' || text[at] == u'-' || text[at] == u'\u2212')) {
+        if (text[at] != u'+')
             plain.push_back('-');
         ++at;
+        if (at < text.size() && isDirectionMark(text[at]))
+            ++at;
     }
     qsizetype mantissaDigits = appendDigits();
     if (!notation.groupSeparator.isEmpty()) {
         // A first group of one to three digits, as a grouped number never starts with a zero,
         // then at least one more of exactly three.
-        if (mantissaDigits == 0 || mantissaDigits > 3 || text[at - mantissaDigits] == u'0')
+        if (mantissaDigits == 0 || mantissaDigits > 3 || digitValue(text[at - mantissaDigits]) == 0)
             return {};
         int groups = 0;
-        for (; skip(notation.groupSeparator); ++groups)
+        for (; skipGroupSeparator(); ++groups)
             if (appendDigits() != 3)
                 return {};
         if (groups == 0)
@@ -81,17 +126,25 @@ std::string toPlainSyntax(QStringView text, const Notation& notation)
     if (at < text.size() && (text[at] == u'e' || text[at] == u'E')) {
         plain.push_back('e');
         ++at;
-        if (at < text.size() && (text[at] == u'+' || text[at] == u'-')) {
-            plain.push_back(static_cast<char>(text[at].unicode()));
+        if (at < text.size() && (text[at] == u'+' || text[at] == u'-' || text[at] == u'\u2212')) {
+            plain.push_back(text[at] == u'+' ? '+' : '-');
             ++at;
         }
         if (appendDigits() == 0)
             return {};
     }
-    return at == text.size() ? plain : std::string{};
+    return at == text.size() && !mixedScripts ? plain : std::string{};
 }
 
-// The translation context of the conversion's messages, and of the quantities they name.
+bool containsGroupSeparator(QStringView text, QStringView separator)
+{
+    if (separator.size() != 1)
+        return text.contains(separator);
+    return std::ranges::any_of(text,
+                               [separator](QChar c) { return separatesGroups(c, separator); });
+}
+
+// The translation context of the conversion's messages.
 class NumberConversion
 {
     Q_DECLARE_TR_FUNCTIONS(NumberConversion)
@@ -108,7 +161,7 @@ ParsedNumber parseNumber(QStringView text, QStringView localeDecimalPoint,
 
     std::string plain = toPlainSyntax(trimmed, {.decimalPoint = localeDecimalPoint});
     if (!localeGroupSeparator.isEmpty() && localeGroupSeparator != localeDecimalPoint &&
-        trimmed.contains(localeGroupSeparator)) {
+        containsGroupSeparator(trimmed, localeGroupSeparator)) {
         std::string grouped = toPlainSyntax(
             trimmed, {.decimalPoint = localeDecimalPoint, .groupSeparator = localeGroupSeparator});
         if (!grouped.empty() && !plain.empty())
@@ -129,20 +182,28 @@ ParsedNumber parseNumber(QStringView text, QStringView localeDecimalPoint,
     return parsed;
 }
 
-double textToDouble(const QString& text, const char* quantity)
+double textToDouble(const QString& text, const std::function<QString()>& quantity)
 {
     // The point is a decimal point in every locale. Where it groups digits as well, a grouped text
-    // is read as the locale reads it, and one that reads both ways is refused; other group
-    // separators are not read. The locale is asked only about a text with a point in it: a flight
-    // converts at every step.
+    // is read as the locale reads it, and one that reads both ways is refused. A separator that
+    // is never a decimal point (a space, an apostrophe, the Arabic thousands separator) is read
+    // wherever the locale groups with it; the comma is not, as where it is the decimal point a
+    // person who writes "1,5" means one and a half. The locale's grouping is asked for only when
+    // the text has more than ASCII digits and signs: a flight converts at every step.
     const QLocale locale;
     const QString decimalPoint = locale.decimalPoint();
-    const bool pointGroups = text.contains(u'.') && locale.groupSeparator() == u".";
-    const ParsedNumber parsed = parseNumber(text, decimalPoint, pointGroups ? u"." : u"");
+    const bool plainDigits = std::ranges::all_of(text, [](QChar c) {
+        return (c >= u'0' && c <= u'9') || c == u'-' || c == u'+' || c == u'e' || c == u'E';
+    });
+    const QString groupSeparator = plainDigits ? QString() : locale.groupSeparator();
+    const bool readsGroups =
+        groupSeparator != u"," && (groupSeparator != u"." || text.contains(u'.'));
+    const ParsedNumber parsed =
+        parseNumber(text, decimalPoint, readsGroups ? QStringView(groupSeparator) : u"");
     if (!parsed.error)
         return parsed.value;
 
-    const QString named = NumberConversion::tr(quantity);
+    const QString named = quantity();
     switch (*parsed.error) {
     case NumberError::Empty:
         //: %1 is the quantity.

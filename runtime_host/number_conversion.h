@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringView>
 
+#include <functional>
 #include <optional>
 
 enum class NumberError { Empty, NotANumber, Ambiguous, OutOfRange };
@@ -17,20 +18,24 @@ struct ParsedNumber
     std::optional<NumberError> error;
 };
 
-// Accepts surrounding blanks, an optional sign, decimal digits with an optional decimal point
-// ('.' or the given locale's separator) and an optional exponent. Anything else, infinities and
-// NaN included, is not a number; a value that a double cannot hold is out of range.
+// Accepts surrounding blanks, an optional sign ('+', '-' or the minus sign, with the direction
+// marks that right-to-left locales write around it), decimal digits of any one script with an
+// optional decimal point ('.' or the given locale's separator) and an optional exponent. Anything
+// else, infinities and NaN included, is not a number; a value that a double cannot hold is out of
+// range.
 //
 // Given a group separator, the digits before the decimal point may also be grouped in threes with
-// it ("1.000.000,5"), the first group of one to three digits and not starting with a zero. Where
-// the separator is the point, a text read both ways ("-1.000", a thousand or one) is ambiguous.
+// it ("1.000.000,5", "1 000,5"), the first group of one to three digits and not starting with a
+// zero; a space-like separator is typed as any space that does not break a line, an apostrophe as
+// either. Where the separator is the point, a text read both ways ("-1.000", a thousand or one) is
+// ambiguous.
 ParsedNumber parseNumber(QStringView text, QStringView localeDecimalPoint,
                          QStringView localeGroupSeparator);
 
 // The text as a double, in the user's locale; a failure, naming the quantity, when it is none.
-// The quantity is its English name, marked with QT_TRANSLATE_NOOP("NumberConversion", ...) and
-// translated only when a failure names it: a flight converts at every step.
-double textToDouble(const QString& text, const char* quantity);
+// The quantity's name, in the user's language, is asked for only when a failure names it: a
+// flight converts at every step.
+double textToDouble(const QString& text, const std::function<QString()>& quantity);
 
 // The text as it can stand quoted in a message, in the quotation marks of the user's language:
 // control characters made visible, and cut short.

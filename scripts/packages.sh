@@ -44,8 +44,10 @@ test_packages=(xvfb xauth xdotool xclip x11-utils desktop-file-utils appstream l
     # a session bus, the accessibility bus and registry, pyatspi and a window manager, to read the
     # window as a screen reader does.
     dbus-daemon dbus-bin at-spi2-core python3-pyatspi openbox
-    # a Wayland desktop (weston) with Qt's platform plugin for it.
-    weston qt6-wayland)
+    # a Wayland desktop (weston) with Qt's platform plugin for it;
+    weston qt6-wayland
+    # a screen reader that speaks to a speech server, and the locales it speaks in.
+    orca speech-dispatcher locales)
 
 # Configures and builds into the given directory (build/ unless told), with any further CMake
 # options given; warnings as errors where CI runs it.

@@ -17,6 +17,10 @@ while [ "$1" != -- ]; do
     shift
 done
 shift
+if [ ${#ts_files[@]} -eq 0 ]; then
+    echo "no .ts file to check" >&2
+    exit 1
+fi
 
 copies=$(mktemp -d)
 trap 'rm -rf "$copies"' EXIT

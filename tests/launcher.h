@@ -17,16 +17,19 @@
 #include <QTest>
 #include <QTimer>
 
-// The launcher window as the program builds it, with failure reports collected instead of shown.
+// The launcher window as the program builds it, with failure reports and announcements collected
+// instead of shown and spoken.
 struct Launcher
 {
     Host host{form1Definition()};
     Form1 form1{host};
     QStringList reports;
+    QStringList announcements;
 
     Launcher()
     {
         host.setFailureReporter([this](const QString& message) { reports << message; });
+        host.setAnnouncer([this](const QString& message) { announcements << message; });
         host.show();
     }
 

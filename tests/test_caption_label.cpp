@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "caption_label.h"
+#include "form1_layout.h"
 
 #include <QImage>
 #include <QTest>
@@ -16,7 +17,8 @@ struct LabelWindow
     QWidget window;
     QLabel* label;
 
-    template <typename MakeLabel> LabelWindow(MakeLabel makeLabel, QRect place) : label(makeLabel(window))
+    template <typename MakeLabel>
+    LabelWindow(MakeLabel makeLabel, QRect place) : label(makeLabel(window))
     {
         label->setGeometry(place);
         window.resize(place.right() + 20, place.bottom() + 20);
@@ -62,15 +64,17 @@ void CaptionLabelTest::drawsItsCaptionAsQLabelDoes_data()
 {
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("place");
-    QTest::newRow("the heading") << "Rocket Launcher (apparently)" << QRect(80, 8, 145, 41);
-    QTest::newRow("the prompt") << "Enter speed then press Launch" << QRect(80, 8, 145, 41);
-    QTest::newRow("one word") << "Speed" << QRect(104, 72, 41, 17);
+    // clang-format off
+    QTest::newRow("the heading") << definedText("lblPrompt") << pixelsOf("lblPrompt");
+    QTest::newRow("the prompt") << "Enter speed then press Launch" << pixelsOf("lblPrompt");
+    QTest::newRow("one word") << definedText("Label1") << pixelsOf("Label1");
     QTest::newRow("a word wider than the area") << "Wwwwwwwwwwwwwwwwwwwwwwww wide" << QRect(4, 4, 60, 60);
     QTest::newRow("more lines than fit") << "one two three four five six seven eight nine" << QRect(4, 4, 70, 25);
     QTest::newRow("line breaks, tabs, returns") << "one\ntwo\tthree\r\nfour\n\nsix" << QRect(4, 4, 90, 90);
     QTest::newRow("ampersands") << "Fish & chips && more &x" << QRect(4, 4, 90, 50);
     QTest::newRow("blanks around") << "   spaced   out   " << QRect(4, 4, 50, 50);
     QTest::newRow("no room") << "Speed" << QRect(4, 4, 0, 0);
+    // clang-format on
 }
 
 // Compared after each change the laid-out caption depends on, since it is kept in between.

@@ -2,12 +2,15 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "form1_layout.h"
 #include "launcher.h"
 #include "program_identity.h"
 #include "translations.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>
+
+#include <string>
 
 // The program as a German user runs it: the locale German and the translations loaded as the
 // program loads them, Qt's own included.
@@ -61,6 +64,11 @@ void GermanTest::failuresAreReportedInGerman_data()
                                        << "Die Geschwindigkeit \u201E-1.000\u201C l\u00E4sst sich "
                                           "als \u201E-1000\u201C oder als \u201E-1,000\u201C "
                                           "lesen: Geben Sie eine der beiden Schreibweisen ein.";
+    // The rocket's name keeps its capital inside the sentence, as German writes it.
+    QTest::newRow("beyond the range")
+        << "-1e8"
+        << "Die Rakete kann nicht mehr als 100.000.000 Twips unter den oberen Rand des Fensters "
+           "gelangen. Dieser Schritt br\u00E4chte sie 100.003.000 Twips darunter.";
 }
 
 void GermanTest::failuresAreReportedInGerman()
@@ -115,11 +123,14 @@ void GermanTest::fixedCaptionsStayAsTheyAre()
     GermanLauncher german;
     Launcher& launcher = german.launcher;
     QCOMPARE(launcher.window().windowTitle(), "Form1");
-    QCOMPARE(launcher.lblPrompt()->text(), "Rocket Launcher (apparently)");
-    QCOMPARE(launcher.control<QLabel>("Label1")->text(), "Speed");
-    QCOMPARE(launcher.cmdStart()->text(), "Start");
-    QCOMPARE(launcher.cmdLaunch()->text(), "Launch");
-    QCOMPARE(launcher.cmdQuit()->text(), "Quit");
+    for (const ControlDefinition& control : form1Definition().controls) {
+        const std::string name(control.name);
+        if (control.kind == ControlKind::Label)
+            QCOMPARE(launcher.control<QLabel>(name.c_str())->text(), definedText(control.name));
+        else if (control.kind == ControlKind::CommandButton)
+            QCOMPARE(launcher.control<QPushButton>(name.c_str())->text(),
+                     definedText(control.name));
+    }
     Launcher::click(launcher.cmdStart());
     QCOMPARE(launcher.lblPrompt()->text(), "Enter speed then press Launch");
 

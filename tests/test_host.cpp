@@ -18,6 +18,8 @@ constexpr std::array controls{
     ControlDefinition{"cmdGo", ControlKind::CommandButton, 0, 0, 1200, 375, "Go", enabled, 0},
     ControlDefinition{"txtValue", ControlKind::TextBox, 0, 600, 1200, 285, "", shown, 1},
 };
+// Go says "Gone" as its procedure ends.
+constexpr std::array announcements{Announcement{"cmdGo", Moment::procedureEnds, "Gone"}};
 constexpr FormDefinition form{
     .name = "Test",
     .caption = "Test",
@@ -27,6 +29,7 @@ constexpr FormDefinition form{
     .controls = controls,
     .stacking = {},
     .cancelButton = "",
+    .announcements = announcements,
 };
 
 } // namespace
@@ -37,6 +40,7 @@ class HostTest : public QObject
 
 private slots:
     void nestedRunsStopAtTheLimit();
+    void onlyTheOutermostRunIsAnnouncedAsItEnds();
     void settingADifferentTextRunsChangeBeforeItReturns();
 };
 
@@ -72,6 +76,26 @@ void HostTest::nestedRunsStopAtTheLimit()
     QVERIFY(Host::maxNestedRuns >= 16);
     QCOMPARE(deepest, Host::maxNestedRuns);
     QCOMPARE(runs, Host::maxNestedRuns); // the clicks beyond the limit were dropped, not held back
+}
+
+void HostTest::onlyTheOutermostRunIsAnnouncedAsItEnds()
+{
+    Host host(form);
+    QStringList heard;
+    host.setAnnouncer([&](const QString& message) { heard << message; });
+    QPushButton* go = host.window().findChild<QPushButton*>("cmdGo");
+    int runs = 0;
+    host.commandButton("cmdGo").onClick([&] {
+        if (++runs == 1) {
+            QTimer::singleShot(0, [go] { QTest::mouseClick(go, Qt::LeftButton); });
+            while (runs == 1)
+                host.pumpEvents();
+        }
+    });
+
+    QTest::mouseClick(go, Qt::LeftButton);
+    QCOMPARE(runs, 2);
+    QCOMPARE(heard, QStringList({"Gone"}));
 }
 
 void HostTest::settingADifferentTextRunsChangeBeforeItReturns()

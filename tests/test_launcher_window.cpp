@@ -2,6 +2,8 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "form1_layout.h"
+#include "form_accessibility.h"
 #include "launcher.h"
 
 #include <QAccessible>
@@ -9,9 +11,11 @@
 #include <QClipboard>
 #include <QLocale>
 #include <QMessageBox>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
 
+#include <algorithm>
 #include <vector>
 
 class LauncherWindowTest : public QObject
@@ -38,6 +42,7 @@ private slots:
     void controlsAreAnnouncedByNameAndRole();
     void announcementsFollowTheWindowState();
     void screenReadersFindTheFrameTheSpeedBoxsLabelAndPromptAndEsc();
+    void screenReadersReadAndEditTheSpeedBoxsText();
     void keyboardAloneRunsTheProgramFromStartToEnd();
 
     void startOpensTheSpeedEntry();
@@ -57,6 +62,17 @@ private slots:
 
     void everyEditEnablesLaunch();
 
+    void flightIsHeardAsItStartsAndOnceOutOfSight();
+    void heldRocketIsHeardFlyingOnceItMoves();
+    void nestedFlightIsHeardOnce();
+    void startDuringAFlightIsHeardAsTheLaunchPad();
+    void failedFlightIsNotHeardFlying();
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    void announcementsAreQtsOwnEvents();
+#else
+    void announcementsAreNotificationsOfTheFrame();
+#endif
+
     void badSpeedIsReportedAndTheWindowGoesOn_data();
     void badSpeedIsReportedAndTheWindowGoesOn();
     void badSpeedMidFlightStopsEveryFlightWithOneReport_data();
@@ -70,6 +86,7 @@ private slots:
     void failureMessageBlocksNothing();
     void dismissedMessageGivesTheSpeedBoxTheFocus_data();
     void dismissedMessageGivesTheSpeedBoxTheFocus();
+    void refusedEditIsToldBesideTheBox();
     void endingWhileTheMessageIsShownEndsAtOnce_data();
     void endingWhileTheMessageIsShownEndsAtOnce();
 
@@ -78,11 +95,43 @@ private slots:
     void closingTheWindowDuringAFlightEndsIt();
 };
 
+// A screen reader reads a line of text run by run of its attributes: the box's text is one run.
+void LauncherWindowTest::screenReadersReadAndEditTheSpeedBoxsText()
+{
+    Launcher launcher;
+    Launcher::click(launcher.cmdStart());
+    launcher.typeSpeed("150");
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(launcher.txtSpeed());
+    QAccessibleTextInterface* text = box->textInterface();
+    QVERIFY(text && box->editableTextInterface());
+    QCOMPARE(text->characterCount(), 3);
+    for (const int offset : {0, 2}) {
+        int start = -1;
+        int end = -1;
+        QVERIFY(text->attributes(offset, &start, &end).isEmpty());
+        QCOMPARE(std::pair(start, end), std::pair(0, 3));
+    }
+    QCOMPARE(text->text(1, 3), "50");
+
+    text->setSelection(0, 1, 3);
+    QCOMPARE(launcher.txtSpeed()->selectedText(), "50");
+    int start = -1;
+    int end = -1;
+    text->selection(0, &start, &end);
+    QCOMPARE(std::pair(start, end), std::pair(1, 3));
+    box->editableTextInterface()->replaceText(1, 3, "00");
+    QCOMPARE(launcher.txtSpeed()->text(), "100");
+    // An edit by a screen reader is held to the box's limit as the person's are.
+    box->setText(QAccessible::Value, QString(TextBox::longestText + 1, u'9'));
+    QCOMPARE(launcher.txtSpeed()->text(), "100");
+    QCOMPARE(box->text(QAccessible::Value), "100");
+}
+
 void LauncherWindowTest::opensInItsFirstState()
 {
     const Launcher launcher;
     QCOMPARE(launcher.window().windowTitle(), "Form1");
-    QCOMPARE(launcher.window().size(), QSize(312, 270));
+    QCOMPARE(launcher.window().size(), clientAreaPixels());
     QCOMPARE(launcher.lblPrompt()->text(), "Rocket Launcher (apparently)");
     QCOMPARE(launcher.control<QLabel>("Label1")->text(), "Speed");
     QCOMPARE(launcher.rocketTop(), 2280.0f);
@@ -103,13 +152,10 @@ void LauncherWindowTest::controlsSitAtTheirPlaces_data()
 {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QRect>("pixels");
-    QTest::newRow("heading") << "lblPrompt" << QRect(80, 8, 145, 41);
-    QTest::newRow("speed box") << "txtSpeed" << QRect(104, 88, 81, 19);
-    QTest::newRow("Start") << "cmdStart" << QRect(232, 176, 73, 25);
-    QTest::newRow("Launch") << "cmdLaunch" << QRect(232, 208, 73, 25);
-    QTest::newRow("Quit") << "cmdQuit" << QRect(232, 240, 73, 25);
-    QTest::newRow("speed label") << "Label1" << QRect(104, 72, 41, 17);
-    QTest::newRow("rocket") << "imgRocket" << QRect(24, 152, 61, 104);
+    for (const ControlDefinition& control : form1Definition().controls) {
+        const QString name = QString::fromUtf8(control.name.data(), qsizetype(control.name.size()));
+        QTest::newRow(qPrintable(name)) << name << pixelsOf(control.name);
+    }
 }
 
 void LauncherWindowTest::controlsSitAtTheirPlaces()
@@ -126,7 +172,7 @@ void LauncherWindowTest::resizingMovesNothing()
     std::vector<std::pair<QWidget*, QRect>> before;
     for (QWidget* child : launcher.window().findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
         before.emplace_back(child, child->geometry());
-    QCOMPARE(before.size(), 7u);
+    QCOMPARE(before.size(), form1Definition().controls.size());
 
     launcher.window().resize(640, 480);
     QCoreApplication::processEvents();
@@ -170,19 +216,20 @@ void LauncherWindowTest::tabSkipsTheDisabledAndTheHidden()
 }
 
 // At 200% the control draws the picture's 2x sibling, at 100% the picture itself: pixel for
-// pixel either way, neither enlarged nor shrunk. The suite runs at both scales.
+// pixel either way, neither enlarged nor shrunk. The suite runs at both scales; SCALE_UNDER_TEST
+// says which, so that a run whose scale factor never reached Qt fails instead of passing at 100%.
 void LauncherWindowTest::rocketIsDrawnPixelForPixel()
 {
     const Launcher launcher;
     const qreal scale = launcher.window().devicePixelRatio();
-    QVERIFY(scale == 1 || scale == 2);
+    QCOMPARE(scale, qEnvironmentVariable("SCALE_UNDER_TEST", "1").toDouble());
     const QImage picture =
         QImage(scale == 2 ? ASSETS_DIR "/rocket@2x.png" : ASSETS_DIR "/rocket.png")
             .convertToFormat(QImage::Format_RGB888);
     QCOMPARE(picture.size(), QSize(61, 104) * scale);
 
     const QImage drawn = launcher.window().grab().toImage().convertToFormat(QImage::Format_RGB888);
-    QCOMPARE(drawn.copy(QRect(QPoint(24, 152) * scale, picture.size())), picture);
+    QCOMPARE(drawn.copy(QRect(pixelsOf("imgRocket").topLeft() * scale, picture.size())), picture);
 }
 
 // 15 twips make a pixel: a top between two pixels is drawn at the nearer one, above the window too.
@@ -214,13 +261,13 @@ void LauncherWindowTest::controlsAreAnnouncedByNameAndRole_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("accessibleName");
-    QTest::newRow("heading") << "lblPrompt" << QAccessible::StaticText
-                             << "Rocket Launcher (apparently)";
-    QTest::newRow("speed label") << "Label1" << QAccessible::StaticText << "Speed";
+    // Labels and buttons by their captions.
+    QTest::newRow("heading") << "lblPrompt" << QAccessible::StaticText << definedText("lblPrompt");
+    QTest::newRow("speed label") << "Label1" << QAccessible::StaticText << definedText("Label1");
     QTest::newRow("speed box") << "txtSpeed" << QAccessible::EditableText << "Speed";
-    QTest::newRow("Start") << "cmdStart" << QAccessible::Button << "Start";
-    QTest::newRow("Launch") << "cmdLaunch" << QAccessible::Button << "Launch";
-    QTest::newRow("Quit") << "cmdQuit" << QAccessible::Button << "Quit";
+    QTest::newRow("Start") << "cmdStart" << QAccessible::Button << definedText("cmdStart");
+    QTest::newRow("Launch") << "cmdLaunch" << QAccessible::Button << definedText("cmdLaunch");
+    QTest::newRow("Quit") << "cmdQuit" << QAccessible::Button << definedText("cmdQuit");
     QTest::newRow("rocket") << "imgRocket" << QAccessible::Graphic << "Rocket";
 }
 
@@ -260,14 +307,16 @@ void LauncherWindowTest::screenReadersFindTheFrameTheSpeedBoxsLabelAndPromptAndE
     const auto announced = [&](const char* name) {
         return QAccessible::queryAccessibleInterface(launcher.control(name));
     };
-    QCOMPARE(QAccessible::queryAccessibleInterface(&launcher.window())->role(), QAccessible::Window);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&launcher.window())->role(),
+             QAccessible::Window);
 
     using Related = QPair<QAccessibleInterface*, QAccessible::Relation>;
     const QList<Related> speedBoxLabel{{announced("Label1"), QAccessible::Label}};
     QCOMPARE(announced("txtSpeed")->relations(QAccessible::Label), speedBoxLabel);
-    QCOMPARE(announced("txtSpeed")->text(QAccessible::Description), "Rocket Launcher (apparently)");
+    QCOMPARE(announced("txtSpeed")->text(QAccessible::Description), definedText("lblPrompt"));
     Launcher::click(launcher.cmdStart());
-    QCOMPARE(announced("txtSpeed")->text(QAccessible::Description), "Enter speed then press Launch");
+    QCOMPARE(announced("txtSpeed")->text(QAccessible::Description),
+             "Enter speed then press Launch");
 
     QAccessibleActionInterface* start = announced("cmdStart")->actionInterface();
     QCOMPARE(start->keyBindingsForAction(QAccessibleActionInterface::pressAction()),
@@ -504,6 +553,134 @@ void LauncherWindowTest::thousandLaunchClicksDuringAFlightAreHeld()
     QVERIFY(launcher.window().isVisible());
 }
 
+namespace {
+
+const QString onThePad = "The rocket is on the launch pad";
+const QString flying = "The rocket is flying";
+const QString outOfSight = "The rocket is out of sight";
+
+} // namespace
+
+void LauncherWindowTest::flightIsHeardAsItStartsAndOnceOutOfSight()
+{
+    Launcher launcher;
+    const Watchdog watchdog(launcher);
+    launcher.fly("100");
+    QCOMPARE(launcher.announcements, QStringList({onThePad, flying, outOfSight}));
+    // From out of sight the rocket moves on, where no one sees it: nothing to hear.
+    Launcher::click(launcher.cmdLaunch());
+    QCOMPARE(launcher.announcements, QStringList({onThePad, flying, outOfSight}));
+}
+
+void LauncherWindowTest::heldRocketIsHeardFlyingOnceItMoves()
+{
+    Launcher launcher;
+    const Watchdog watchdog(launcher);
+    QStringList whileHeld;
+    duringFlight(
+        [&] {
+            whileHeld = launcher.announcements;
+            launcher.typeSpeed("100");
+        },
+        50);
+    launcher.fly("0");
+    QCOMPARE(whileHeld, QStringList{onThePad});
+    QCOMPARE(launcher.announcements, QStringList({onThePad, flying, outOfSight}));
+}
+
+void LauncherWindowTest::nestedFlightIsHeardOnce()
+{
+    Launcher launcher;
+    const Watchdog watchdog(launcher);
+    duringFlight([&] { Launcher::click(launcher.cmdLaunch()); });
+    launcher.fly("100");
+    QCOMPARE(launcher.announcements, QStringList({onThePad, flying, outOfSight}));
+}
+
+void LauncherWindowTest::startDuringAFlightIsHeardAsTheLaunchPad()
+{
+    Launcher launcher;
+    const Watchdog watchdog(launcher);
+    QStringList whileBackOnThePad;
+    duringFlight([&] {
+        Launcher::click(launcher.cmdStart());
+        duringFlight(
+            [&] {
+                whileBackOnThePad = launcher.announcements;
+                launcher.typeSpeed("250");
+            },
+            20);
+    });
+    launcher.fly("100");
+    // Start's jump back to the pad is no motion; the rocket rests there at speed 0.
+    QCOMPARE(whileBackOnThePad, QStringList({onThePad, flying, onThePad}));
+    QCOMPARE(launcher.announcements, QStringList({onThePad, flying, onThePad, flying, outOfSight}));
+}
+
+void LauncherWindowTest::failedFlightIsNotHeardFlying()
+{
+    Launcher launcher;
+    launcher.fly("abc");
+    QCOMPARE(launcher.announcements, QStringList{onThePad});
+}
+
+// What reaches a screen reader: each message a notification among the frame's children after its
+// controls, the latest the one that shows.
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+// Qt 6.8 has an announcement of its own, which the frame sends; it keeps no children for it.
+void LauncherWindowTest::announcementsAreQtsOwnEvents()
+{
+    const Launcher launcher;
+    auto* frame =
+        dynamic_cast<FormAccessible*>(QAccessible::queryAccessibleInterface(&launcher.window()));
+    QVERIFY(frame);
+    const int controls = frame->childCount();
+    static QList<std::pair<QObject*, QString>> heard; // the handler is a plain function
+    heard.clear();
+    const QAccessible::UpdateHandler previous =
+        QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+            if (event->type() == QAccessible::Announcement)
+                heard.append({event->object(),
+                              static_cast<QAccessibleAnnouncementEvent*>(event)->message()});
+        });
+    frame->announce("first");
+    frame->announce("second");
+    QAccessible::installUpdateHandler(previous);
+    const QList<std::pair<QObject*, QString>> expected{{&launcher.window(), "first"},
+                                                       {&launcher.window(), "second"}};
+    QCOMPARE(heard, expected);
+    QCOMPARE(frame->childCount(), controls);
+}
+#else
+void LauncherWindowTest::announcementsAreNotificationsOfTheFrame()
+{
+    const Launcher launcher;
+    auto* frame =
+        dynamic_cast<FormAccessible*>(QAccessible::queryAccessibleInterface(&launcher.window()));
+    QVERIFY(frame);
+    const int controls = frame->childCount();
+    frame->announce("first");
+    frame->announce("second");
+    QCOMPARE(frame->childCount(), controls + 2);
+    QAccessibleInterface* first = frame->child(controls);
+    QAccessibleInterface* second = frame->child(controls + 1);
+    QVERIFY(first && second);
+    QVERIFY(!frame->child(controls + 2));
+    QCOMPARE(first->role(), QAccessible::Notification);
+    QCOMPARE(first->text(QAccessible::Name), "first");
+    QCOMPARE(second->text(QAccessible::Name), "second");
+    QCOMPARE(frame->indexOfChild(second), controls + 1);
+    QCOMPARE(second->parent(), frame);
+    QVERIFY(first->state().invisible);
+    QVERIFY(!second->state().invisible);
+
+    frame->announce("first"); // a message said again is its own notification again
+    QCOMPARE(frame->childCount(), controls + 2);
+    QVERIFY(!first->state().invisible);
+    QVERIFY(second->state().invisible);
+}
+#endif
+
 void LauncherWindowTest::negativeSpeedFliesDown()
 {
     Launcher launcher;
@@ -584,6 +761,7 @@ void LauncherWindowTest::badSpeedIsReportedAndTheWindowGoesOn_data()
 {
     QTest::addColumn<QString>("speed");
     QTest::addColumn<QString>("report");
+    // clang-format off
     QTest::newRow("empty") << "" << "The speed must be a number, but none was entered.";
     QTest::newRow("blanks") << "   " << "The speed must be a number, but none was entered.";
     QTest::newRow("letters") << "abc" << "The speed must be a number, not \u201Cabc\u201D.";
@@ -597,6 +775,7 @@ void LauncherWindowTest::badSpeedIsReportedAndTheWindowGoesOn_data()
                                         << "The speed must be a number, not \u201C1\uFFFD2\u201D.";
     QTest::newRow("long") << QString(100, u'x')
                           << "The speed must be a number, not \u201C" + QString(39, u'x') + "\u2026\u201D.";
+    // clang-format on
 }
 
 void LauncherWindowTest::badSpeedIsReportedAndTheWindowGoesOn()
@@ -654,15 +833,19 @@ void LauncherWindowTest::positionBeyondTheRangeIsReported_data()
     QTest::addColumn<QString>("speed");
     QTest::addColumn<float>("lastTop"); // where the rocket stays: the step beyond is not taken
     QTest::addColumn<QString>("report");
-    const QString below = "The rocket cannot go more than 100000000 twips below the top of the window. "
-                          "This step would take it %1 twips below.";
-    const QString above = "The rocket cannot go more than 100000000 twips above the top of the window. "
-                          "This step would take it %1 twips above.";
+    const QString below =
+        "The rocket cannot go more than 100000000 twips below the top of the window. "
+        "This step would take it %1 twips below.";
+    const QString above =
+        "The rocket cannot go more than 100000000 twips above the top of the window. "
+        "This step would take it %1 twips above.";
+    // clang-format off
     QTest::newRow("far below at once") << "-1e300" << 3000.0f << below.arg("1e+300");
     QTest::newRow("a hundred twips too far") << "-99997100" << 3000.0f << below.arg("100000100");
     QTest::newRow("a tenth of a twip too far") << "-99997000.1" << 3000.0f << below.arg("100000000.1");
     QTest::newRow("after a few steps down") << "-3e7" << 90003000.0f << below.arg("120003000");
     QTest::newRow("far above at once") << "1e9" << 3000.0f << above.arg("999997000");
+    // clang-format on
 }
 
 void LauncherWindowTest::positionBeyondTheRangeIsReported()
@@ -687,10 +870,12 @@ void LauncherWindowTest::textBeyondTheLongestIsRefusedWhole_data()
     QTest::addColumn<bool>("refused");
     const int longest = TextBox::longestText;
     const QString full = QString(longest - 2, u'0') + "15";
+    // clang-format off
     QTest::newRow("the longest, pasted") << "0" << full << "" << false;
     QTest::newRow("one more, pasted") << "0" << "0" + full << "" << true;
     QTest::newRow("a megabyte pasted") << "0" << QString(1 << 20, u'9') << "" << true;
     QTest::newRow("a key typed into a full box") << full << "" << "7" << true;
+    // clang-format on
 }
 
 void LauncherWindowTest::textBeyondTheLongestIsRefusedWhole()
@@ -712,7 +897,8 @@ void LauncherWindowTest::textBeyondTheLongestIsRefusedWhole()
     }
     QCoreApplication::processEvents(); // the refusal is reported once the box has undone the edit
 
-    const QString report = "The speed box holds at most 10000 characters. The text was not entered.";
+    const QString report =
+        "The speed box holds at most 10000 characters. The text was not entered.";
     QCOMPARE(launcher.reports, refused ? QStringList{report} : QStringList{});
     QCOMPARE(box->text(), refused ? before : pasted);
     QCOMPARE(changes.count(), refused ? 0 : 1);
@@ -780,16 +966,15 @@ void LauncherWindowTest::dismissedMessageGivesTheSpeedBoxTheFocus_data()
 {
     QTest::addColumn<QString>("pasted");
     QTest::addColumn<QString>("textAfter");
-    QTest::addColumn<QMessageBox::Icon>("icon");
-    QTest::newRow("a speed that is no number, at Launch") << "1x" << "1x" << QMessageBox::Critical;
-    QTest::newRow("a paste too long for the box") << QString(1 << 20, u'9') << "0" << QMessageBox::Warning;
+    // clang-format off
+    QTest::newRow("a speed that is no number, at Launch") << "1x" << "1x";
+    // clang-format on
 }
 
 void LauncherWindowTest::dismissedMessageGivesTheSpeedBoxTheFocus()
 {
     QFETCH(QString, pasted);
     QFETCH(QString, textAfter);
-    QFETCH(QMessageBox::Icon, icon);
     Launcher launcher;
     launcher.host.setFailureReporter({});
     launcher.window().activateWindow();
@@ -800,7 +985,7 @@ void LauncherWindowTest::dismissedMessageGivesTheSpeedBoxTheFocus()
         Launcher::click(launcher.cmdLaunch());
     QTRY_VERIFY(shownMessage(launcher));
     QMessageBox* message = shownMessage(launcher);
-    QCOMPARE(message->icon(), icon);
+    QCOMPARE(message->icon(), QMessageBox::Critical);
     launcher.cmdStart()->setFocus(); // wherever the focus was, it goes to the box
 
     Launcher::click(message->button(QMessageBox::Ok));
@@ -808,6 +993,58 @@ void LauncherWindowTest::dismissedMessageGivesTheSpeedBoxTheFocus()
     QTRY_COMPARE(QApplication::focusWidget(), launcher.txtSpeed());
     QCOMPARE(launcher.txtSpeed()->text(), textAfter);
     QCOMPARE(launcher.txtSpeed()->selectedText(), textAfter);
+}
+
+// Typing on past the limit, as a person who does not look: each key refused costs nothing, and
+// the typing goes on where it went.
+void LauncherWindowTest::refusedEditIsToldBesideTheBox()
+{
+    QLocale::setDefault(QLocale(QLocale::English));
+    Launcher launcher;
+    launcher.host.setFailureReporter({});
+    launcher.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&launcher.window()));
+    Launcher::click(launcher.cmdStart());
+    QLineEdit* box = launcher.txtSpeed();
+    const QString held = QString(TextBox::longestText - 1, u'1');
+    launcher.pasteSpeed(held);
+    launcher.announcements.clear();
+
+    QTest::keyClicks(box, "12 34");
+    QCoreApplication::processEvents(); // the refusal is told once the box has undone the edit
+    QCOMPARE(box->text(), held + "1");
+    QCOMPARE(QApplication::focusWidget(), box);
+    QVERIFY(!box->hasSelectedText());
+    QCOMPARE(box->cursorPosition(), TextBox::longestText);
+    QCOMPARE(QApplication::topLevelWidgets().size(), 2); // the form and the tip, no message
+    const QString why = "The speed box holds at most 10,000 characters. The text was not entered.";
+    const auto* tip = launcher.window().findChild<QLabel*>("refusalNotice");
+    QVERIFY(tip && tip->isVisible());
+    QCOMPARE(tip->text(), why);
+    // Just below the box, moved left as far as the screen needs.
+    const QPoint belowTheBox = box->mapToGlobal(QPoint(0, box->height()));
+    const QRect screen = box->screen()->availableGeometry();
+    QCOMPARE(tip->y(), belowTheBox.y());
+    QCOMPARE(tip->x(),
+             std::max(screen.left(), std::min(belowTheBox.x(), screen.right() + 1 - tip->width())));
+    // Heard once for the box as it is, not once a key.
+    QCOMPARE(launcher.announcements, QStringList{why});
+
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(box->text(), held);
+    QVERIFY(!tip->isVisible()); // the box changed: what it says is past
+    QTest::keyClicks(box, "2");
+    QCOMPARE(box->text(), held + "2");
+
+    // A refused paste over a selection leaves the selection as it was.
+    box->selectAll();
+    launcher.pasteSpeed(QString(TextBox::longestText + 1, u'9'));
+    QCoreApplication::processEvents();
+    QCOMPARE(box->text(), held + "2");
+    QCOMPARE(box->selectedText(), held + "2");
+
+    QVERIFY(tip->isVisible());
+    QLocale::setDefault(QLocale::c());
 }
 
 void LauncherWindowTest::endingWhileTheMessageIsShownEndsAtOnce_data()

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QTest>
 
+#include <cmath>
 #include <limits>
 
 Q_DECLARE_METATYPE(std::optional<NumberError>)
@@ -21,7 +22,11 @@ private slots:
     void parsesWhatANumberLooksLike();
     void readsDigitGroupsWherePointGroups_data();
     void readsDigitGroupsWherePointGroups();
+    void readsTheLocalesOwnGroups_data();
+    void readsTheLocalesOwnGroups();
     void followsTheUserLocale();
+    void readsWhatEachLocaleWrites_data();
+    void readsWhatEachLocaleWrites();
     void quotesShortAndVisible_data();
     void quotesShortAndVisible();
     void megabyteTextsAreHandled();
@@ -36,6 +41,7 @@ void NumberConversionTest::parsesWhatANumberLooksLike_data()
     const std::optional<NumberError> none;
     const double max = std::numeric_limits<double>::max();
 
+    // clang-format off
     QTest::newRow("integer") << "100" << "." << 100.0 << none;
     QTest::newRow("blanks around") << " \t 100  " << "." << 100.0 << none;
     QTest::newRow("plus") << "+2.5" << "." << 2.5 << none;
@@ -49,12 +55,27 @@ void NumberConversionTest::parsesWhatANumberLooksLike_data()
     QTest::newRow("locale comma") << "1,5" << "," << 1.5 << none;
     QTest::newRow("point in a comma locale") << "1.5" << "," << 1.5 << none;
     QTest::newRow("two-character separator") << "1::5" << "::" << 1.5 << none;
+    QTest::newRow("Arabic-Indic digits") << "\u0661\u0662" << "." << 12.0 << none;
+    QTest::newRow("Persian digits") << "\u06F1\u06F0\u06F0" << "." << 100.0 << none;
+    QTest::newRow("Devanagari digits") << "\u0967\u0966\u0966" << "." << 100.0 << none;
+    QTest::newRow("fullwidth digits") << "\uFF11" << "." << 1.0 << none;
+    QTest::newRow("Arabic decimal separator") << "\u0663\u066B\u0665" << "\u066B" << 3.5 << none;
+    QTest::newRow("ASCII digits, Arabic separator") << "3\u066B5" << "\u066B" << 3.5 << none;
+    QTest::newRow("Arabic digits and exponent") << "\u0661e\u0663" << "." << 1000.0 << none;
+    QTest::newRow("minus sign") << "\u22122.5" << "." << -2.5 << none;
+    QTest::newRow("Arabic letter mark and minus") << "\u061C-\u0665" << "." << -5.0 << none;
+    QTest::newRow("left-to-right mark and minus sign") << "\u200E\u2212\u06F5" << "." << -5.0 << none;
+    QTest::newRow("minus between marks") << "\u200E-\u200E\u06F5" << "." << -5.0 << none;
 
     QTest::newRow("empty") << "" << "." << 0.0 << std::optional(NumberError::Empty);
     QTest::newRow("blanks only") << "  \t" << "." << 0.0 << std::optional(NumberError::Empty);
     const QStringList notNumbers{
         "abc", "1x", "x1", ".", "-", "+", "+-1", "1e", "1e+", "e5", "1.2.3", "1,5", "1 000",
-        "0x10", "nan", "inf", "-infinity", "1_000", "\u0661\u0662", "\uFF11", QString("1") + QChar(u'\0') + "2",
+        "0x10", "nan", "inf", "-infinity", "1_000", QString("1") + QChar(u'\0') + "2",
+        // Digits of two scripts in one number, which no one writes.
+        "1\u0662", "\u0661e3", "\u0661\u06F2",
+        // Marks and signs where no sign is.
+        "\u200E", "5\u200E", "\u200E\u200E5", "-\u200E\u200E5", "--5", "\u2212",
     };
     for (const QString& text : notNumbers)
         QTest::newRow(qPrintable("not a number: " + QString(text).replace(QChar(u'\0'), "\\0")))
@@ -64,6 +85,7 @@ void NumberConversionTest::parsesWhatANumberLooksLike_data()
     for (const char* text : {"1e309", "-1e309", "1e-400", "1e99999999999999999999"})
         QTest::newRow(qPrintable(QString("out of range: ") + text))
             << text << "." << 0.0 << std::optional(NumberError::OutOfRange);
+    // clang-format on
 }
 
 void NumberConversionTest::parsesWhatANumberLooksLike()
@@ -87,6 +109,7 @@ void NumberConversionTest::readsDigitGroupsWherePointGroups_data()
     const std::optional<NumberError> none;
     const std::optional ambiguous(NumberError::Ambiguous);
 
+    // clang-format off
     QTest::newRow("decimal comma") << "1,5" << 1.5 << none;
     QTest::newRow("a point that cannot group") << "-1.5" << -1.5 << none;
     QTest::newRow("four digits after the point") << "1.0000" << 1.0 << none;
@@ -108,6 +131,7 @@ void NumberConversionTest::readsDigitGroupsWherePointGroups_data()
                              "1.000,5,5", "1.000,5.5", "1.00.000"})
         QTest::newRow(qPrintable(QString("not a number: ") + text))
             << text << 0.0 << std::optional(NumberError::NotANumber);
+    // clang-format on
 }
 
 void NumberConversionTest::readsDigitGroupsWherePointGroups()
@@ -121,33 +145,133 @@ void NumberConversionTest::readsDigitGroupsWherePointGroups()
         QCOMPARE(parsed.value, value);
 }
 
+// Separators that are never a decimal point, with the characters a person types for them.
+void NumberConversionTest::readsTheLocalesOwnGroups_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("decimalPoint");
+    QTest::addColumn<QString>("groupSeparator");
+    QTest::addColumn<double>("value");
+    QTest::addColumn<std::optional<NumberError>>("error");
+    const std::optional<NumberError> none;
+    const std::optional notANumber(NumberError::NotANumber);
+    const QString french = "\u202F"; // Qt's, a narrow no-break space
+    const QString swiss = "\u2019";
+    const QString arabic = "\u066C";
+
+    // clang-format off
+    QTest::newRow("French, a space") << "1 000,5" << "," << french << 1000.5 << none;
+    QTest::newRow("French, a no-break space") << "1\u00A0000,5" << "," << french << 1000.5 << none;
+    QTest::newRow("French, its own") << "-1\u202F000\u202F000" << "," << french << -1.0e6 << none;
+    QTest::newRow("French, no groups") << "1000,5" << "," << french << 1000.5 << none;
+    QTest::newRow("French, blanks around") << " 12 345 " << "," << french << 12345.0 << none;
+    QTest::newRow("Swiss, an apostrophe") << "1'000.5" << "." << swiss << 1000.5 << none;
+    QTest::newRow("Swiss, its own") << "1\u2019000" << "." << swiss << 1000.0 << none;
+    QTest::newRow("Arabic") << "\u0661\u066C\u0660\u0660\u0660\u066B\u0665" << "\u066B" << arabic
+                            << 1000.5 << none;
+    QTest::newRow("Persian") << "\u06F1\u06F0\u066C\u06F0\u06F0\u06F0" << "\u066B" << arabic
+                             << 10000.0 << none;
+
+    QTest::newRow("French, a group of two") << "1 00" << "," << french << 0.0 << notANumber;
+    QTest::newRow("French, two spaces") << "1  000" << "," << french << 0.0 << notANumber;
+    QTest::newRow("French, a tab") << "1\t000" << "," << french << 0.0 << notANumber;
+    QTest::newRow("French, after the comma") << "1,000 5" << "," << french << 0.0 << notANumber;
+    QTest::newRow("Swiss, a leading zero") << "0'000" << "." << swiss << 0.0 << notANumber;
+    QTest::newRow("Swiss, a space") << "1 000" << "." << swiss << 0.0 << notANumber;
+    QTest::newRow("Arabic, mixed scripts") << "1\u066C\u0660\u0660\u0660" << "\u066B" << arabic
+                                           << 0.0 << notANumber;
+    // clang-format on
+}
+
+void NumberConversionTest::readsTheLocalesOwnGroups()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, decimalPoint);
+    QFETCH(QString, groupSeparator);
+    QFETCH(double, value);
+    QFETCH(std::optional<NumberError>, error);
+    const ParsedNumber parsed = parseNumber(text, decimalPoint, groupSeparator);
+    QCOMPARE(parsed.error, error);
+    if (!error)
+        QCOMPARE(parsed.value, value);
+}
+
 void NumberConversionTest::followsTheUserLocale()
 {
+    const auto speed = [] { return QStringLiteral("speed"); };
     QLocale::setDefault(QLocale(QLocale::German));
-    QCOMPARE(textToDouble("1,5", "speed"), 1.5);
-    QCOMPARE(textToDouble("1.5", "speed"), 1.5);
-    QCOMPARE(textToDouble("1.000,5", "speed"), 1000.5);
+    QCOMPARE(textToDouble("1,5", speed), 1.5);
+    QCOMPARE(textToDouble("1.5", speed), 1.5);
+    QCOMPARE(textToDouble("1.000,5", speed), 1000.5);
     try {
-        textToDouble("-1.000", "speed");
+        textToDouble("-1.000", speed);
         QFAIL("an ambiguous text was read");
     } catch (const Failure& failure) {
-        QCOMPARE(failure.message(), "The speed \u201C-1.000\u201D can be read as \u201C-1000\u201D or "
-                                    "as \u201C-1,000\u201D: type one of those.");
+        QCOMPARE(failure.message(),
+                 "The speed \u201C-1.000\u201D can be read as \u201C-1000\u201D or "
+                 "as \u201C-1,000\u201D: type one of those.");
     }
 
     // Where the point never groups digits it is the decimal point, and nothing else groups them.
     for (const QLocale::Language language : {QLocale::C, QLocale::English}) {
         QLocale::setDefault(QLocale(language));
-        QCOMPARE(textToDouble("-1.000", "speed"), -1.0);
-        QVERIFY_THROWS_EXCEPTION(Failure, textToDouble("1,000", "speed"));
+        QCOMPARE(textToDouble("-1.000", speed), -1.0);
+        QVERIFY_THROWS_EXCEPTION(Failure, textToDouble("1,000", speed));
     }
-    QVERIFY_THROWS_EXCEPTION(Failure, textToDouble("1,5", "speed"));
+    QVERIFY_THROWS_EXCEPTION(Failure, textToDouble("1,5", speed));
+
+    // Nor is a comma read as grouping where the locale groups with one: where it is the decimal
+    // point, "1,5" is one and a half.
+    QLocale::setDefault(QLocale("hi_IN"));
+    QVERIFY_THROWS_EXCEPTION(Failure, textToDouble("1,000", speed));
+    QCOMPARE(textToDouble("\u0967\u0966\u0966", speed), 100.0);
+    QLocale::setDefault(QLocale("ar_EG"));
+    QCOMPARE(textToDouble("\u0661\u0660\u0660", speed), 100.0);
+    QCOMPARE(textToDouble("100", speed), 100.0);
+    QCOMPARE(textToDouble("\u0663\u066B\u0665", speed), 3.5);
+    QCOMPARE(textToDouble("3.5", speed), 3.5);
+    QLocale::setDefault(QLocale("fr_FR"));
+    QCOMPARE(textToDouble("1 000,5", speed), 1000.5);
+    QLocale::setDefault(QLocale("de_CH"));
+    QCOMPARE(textToDouble("1'000", speed), 1000.0);
+    QLocale::setDefault(QLocale::c());
+    QVERIFY_THROWS_EXCEPTION(Failure, textToDouble("1 000", speed));
+}
+
+// A number as the locale writes it, in a message or anywhere, is one the box reads, except where
+// it is grouped with a point or a comma, the decimal point of other locales: "10.000" could be ten.
+void NumberConversionTest::readsWhatEachLocaleWrites_data()
+{
+    QTest::addColumn<QString>("locale");
+    for (const char* name : {"C", "en_US", "de_DE", "de_CH", "fr_FR", "ar_EG", "ar_SA", "fa_IR",
+                             "ps_AF", "ur_PK", "hi_IN", "mr_IN", "ne_NP", "bn_BD", "my_MM"})
+        QTest::newRow(name) << name;
+}
+
+void NumberConversionTest::readsWhatEachLocaleWrites()
+{
+    QFETCH(QString, locale);
+    const QLocale written(locale);
+    QLocale::setDefault(written);
+    const auto speed = [] { return QStringLiteral("speed"); };
+    const QString groupSeparator = written.groupSeparator();
+    const bool groupsUnread = groupSeparator == u"." || groupSeparator == u",";
+    for (const double value : {100.0, 3.5, -2.25, 10000.0, -1234567.5}) {
+        const QString text = written.toString(value, 'f', QLocale::FloatingPointShortest);
+        try {
+            QCOMPARE(textToDouble(text, speed), value);
+        } catch (const Failure&) {
+            QVERIFY2(groupsUnread && text.contains(groupSeparator), qPrintable(text));
+        }
+    }
+    QLocale::setDefault(QLocale::c());
 }
 
 void NumberConversionTest::quotesShortAndVisible_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("quoted");
+    // clang-format off
     QTest::newRow("plain") << "abc" << "\u201Cabc\u201D";
     QTest::newRow("control characters") << "a\nb\u0007" << "\u201Ca\uFFFDb\uFFFD\u201D";
     QTest::newRow("forty characters stay whole") << QString(40, u'x') << "\u201C" + QString(40, u'x') + "\u201D";
@@ -155,6 +279,7 @@ void NumberConversionTest::quotesShortAndVisible_data()
     // A character outside the basic plane is two UTF-16 units; the cut never splits them.
     QTest::newRow("cut before a pair") << QString(38, u'x') + "\U0001F680" + "yyy"
                                        << "\u201C" + QString(38, u'x') + "\u2026\u201D";
+    // clang-format on
 }
 
 void NumberConversionTest::quotesShortAndVisible()
@@ -168,7 +293,8 @@ void NumberConversionTest::megabyteTextsAreHandled()
 {
     const qsizetype megabyte = 1 << 20;
     QCOMPARE(parseNumber(QString(megabyte, u'9'), u".", u"").error, NumberError::OutOfRange);
-    QCOMPARE(parseNumber("0." + QString(megabyte, u'0') + "1", u".", u"").error, NumberError::OutOfRange);
+    QCOMPARE(parseNumber("0." + QString(megabyte, u'0') + "1", u".", u"").error,
+             NumberError::OutOfRange);
     QCOMPARE(parseNumber("1." + QString(megabyte, u'0'), u".", u"").value, 1.0);
     QCOMPARE(parseNumber(QString(megabyte, u'9') + "x", u".", u"").error, NumberError::NotANumber);
     QCOMPARE(parseNumber(QString(megabyte, u' '), u".", u"").error, NumberError::Empty);

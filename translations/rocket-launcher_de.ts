@@ -2,29 +2,6 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
-    <name>Controls</name>
-    <message>
-        <source>picture</source>
-        <extracomment>What a message calls a picture that has no name of its own.</extracomment>
-        <translation>Grafik</translation>
-    </message>
-    <message>
-        <source>The %1 cannot be placed at a position that is no number.</source>
-        <extracomment>%1 is the picture&apos;s name.</extracomment>
-        <translation>Die %1 kann nicht an eine Stelle gesetzt werden, die keine Zahl ist.</translation>
-    </message>
-    <message>
-        <source>The %1 cannot go more than %2 twips below the top of the window. This step would take it %3 twips below.</source>
-        <extracomment>%1 is the picture&apos;s name, %2 the farthest distance, %3 the distance asked for.</extracomment>
-        <translation>Die %1 kann nicht mehr als %2 Twips unter den oberen Rand des Fensters gelangen. Dieser Schritt brächte sie %3 Twips darunter.</translation>
-    </message>
-    <message>
-        <source>The %1 cannot go more than %2 twips above the top of the window. This step would take it %3 twips above.</source>
-        <extracomment>%1 is the picture&apos;s name, %2 the farthest distance, %3 the distance asked for.</extracomment>
-        <translation>Die %1 kann nicht mehr als %2 Twips über den oberen Rand des Fensters gelangen. Dieser Schritt brächte sie %3 Twips darüber.</translation>
-    </message>
-</context>
-<context>
     <name>Form1</name>
     <message>
         <source>Speed</source>
@@ -46,9 +23,20 @@
         <source>The rocket is on the launch pad</source>
         <translation>Die Rakete steht auf der Startrampe</translation>
     </message>
+    <message>
+        <source>speed</source>
+        <extracomment>The quantity that a failure to read the speed box names: &quot;The %1 must be a number&quot;.</extracomment>
+        <translation>Geschwindigkeit</translation>
+    </message>
 </context>
 <context>
-    <name>Host</name>
+    <name>Messages</name>
+    <message>
+        <source>lower case</source>
+        <comment>name inside a sentence</comment>
+        <extracomment>How a control&apos;s name is written inside a sentence: translate as &quot;lower case&quot; where the language writes names of things in lower case there, as &quot;as it is&quot; where it does not.</extracomment>
+        <translation>as it is</translation>
+    </message>
     <message>
         <source>The %1 box holds at most %2 characters. The text was not entered.</source>
         <extracomment>%1 is the box&apos;s name, %2 the most characters it holds.</extracomment>
@@ -57,6 +45,26 @@
     <message>
         <source>text</source>
         <translation>Text</translation>
+    </message>
+    <message>
+        <source>picture</source>
+        <extracomment>What a message calls a picture that has no name of its own.</extracomment>
+        <translation>Grafik</translation>
+    </message>
+    <message>
+        <source>The %1 cannot be placed at a position that is no number.</source>
+        <extracomment>%1 is the picture&apos;s name.</extracomment>
+        <translation>Die %1 kann nicht an eine Stelle gesetzt werden, die keine Zahl ist.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot go more than %2 twips below the top of the window. This step would take it %3 twips below.</source>
+        <extracomment>%1 is the picture&apos;s name, %2 the farthest distance, %3 the distance asked for.</extracomment>
+        <translation>Die %1 kann nicht mehr als %2 Twips unter den oberen Rand des Fensters gelangen. Dieser Schritt brächte sie %3 Twips darunter.</translation>
+    </message>
+    <message>
+        <source>The %1 cannot go more than %2 twips above the top of the window. This step would take it %3 twips above.</source>
+        <extracomment>%1 is the picture&apos;s name, %2 the farthest distance, %3 the distance asked for.</extracomment>
+        <translation>Die %1 kann nicht mehr als %2 Twips über den oberen Rand des Fensters gelangen. Dieser Schritt brächte sie %3 Twips darüber.</translation>
     </message>
 </context>
 <context>
@@ -86,11 +94,6 @@
         <comment>quotation marks</comment>
         <extracomment>Quotation marks around a text that was typed, in the language&apos;s own.</extracomment>
         <translation>„%1“</translation>
-    </message>
-    <message>
-        <source>speed</source>
-        <extracomment>The quantity that a failure to read the speed box names: &quot;The %1 must be a number&quot;.</extracomment>
-        <translation>Geschwindigkeit</translation>
     </message>
 </context>
 </TS>

@@ -360,7 +360,7 @@ std::vector<QRgb> twoColourPalette()
 // ICO's AND/XOR combination needs to leave the desktop untouched.
 class IndexedBitmap
 {
-  public:
+public:
     IndexedBitmap(int size, int bitsPerPixel, std::vector<QRgb> palette)
         : side(size), depth(bitsPerPixel), colours(std::move(palette)),
           indices(static_cast<std::size_t>(size * size), 0),
@@ -384,7 +384,7 @@ class IndexedBitmap
     std::uint8_t index(int x, int y) const { return indices[offset(x, y)]; }
     bool isOpaque(int x, int y) const { return opaque[offset(x, y)]; }
 
-  private:
+private:
     std::size_t offset(int x, int y) const
     {
         // Widened before multiplying, so that no product is formed in int.

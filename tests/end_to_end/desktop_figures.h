@@ -52,7 +52,7 @@ template <typename Program> qint64 millisecondsToFirstFrame(const Program& progr
     eventually(
         [&] {
             const qint64 takenAt = program.millisecondsSinceStart();
-            if (rocketTopIn(program.screenshot()) == 152)
+            if (rocketTopIn(program.screenshot()) == rocketRowAtOpening)
                 seenAt = takenAt;
             return seenAt >= 0;
         },

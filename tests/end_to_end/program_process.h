@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QProcessEnvironment>
 #include <QStringList>
+#include <QTest>
 
 #include <chrono>
 #include <optional>
@@ -23,6 +24,19 @@ inline QString outputOf(const QString& program, const QStringList& arguments)
     if (!tool.waitForFinished(10000))
         tool.kill();
     return QString::fromUtf8(tool.readAllStandardOutput()).trimmed();
+}
+
+// The environment with the settings made: each NAME=value, or NAME alone to remove it.
+inline QProcessEnvironment withSettings(QProcessEnvironment environment,
+                                        const QStringList& settings)
+{
+    for (const QString& setting : settings) {
+        if (setting.contains('='))
+            environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
+        else
+            environment.remove(setting);
+    }
+    return environment;
 }
 
 // Ends a server the test started, such as a window manager or a compositor: asked first, as a
@@ -71,12 +85,36 @@ public:
     qint64 processId() const { return process.processId(); }
     qint64 millisecondsSinceStart() const { return sinceStart.elapsed(); }
 
-    // The processor time the program has used so far, user and system.
-    std::chrono::milliseconds processorTime() const
+    // The processor time the program uses, user and system, while the test waits as long as
+    // given; none if the program is not running all along, when the figure would say nothing.
+    std::optional<std::chrono::milliseconds> processorTimeOver(std::chrono::milliseconds wait) const
+    {
+        const std::optional<std::chrono::milliseconds> before = processorTime();
+        if (!before)
+            return std::nullopt;
+        QTest::qWait(static_cast<int>(wait.count()));
+        const std::optional<std::chrono::milliseconds> after = processorTime();
+        // cppcheck-suppress identicalConditionAfterEarlyExit ; the program can end while it waits
+        if (!after)
+            return std::nullopt;
+        return *after - *before;
+    }
+
+    // Whether the program waits for input, as when no flight is under way: it takes under a fifth
+    // of the processor over half a second (a flight takes all of it). False once it has ended.
+    bool idles() const
+    {
+        const std::optional<std::chrono::milliseconds> used =
+            processorTimeOver(std::chrono::milliseconds(500));
+        return used && *used < std::chrono::milliseconds(100);
+    }
+
+    // The processor time the program has used so far; none once it has ended.
+    std::optional<std::chrono::milliseconds> processorTime() const
     {
         QFile stat(QString("/proc/%1/stat").arg(process.processId()));
-        if (!stat.open(QIODevice::ReadOnly))
-            return {};
+        if (process.state() != QProcess::Running || !stat.open(QIODevice::ReadOnly))
+            return std::nullopt;
         // The fields after the command name, which is in parentheses and may hold blanks.
         const QList<QByteArray> fields = stat.readAll().split(')').last().trimmed().split(' ');
         const long long utime = fields.value(11).toLongLong();
@@ -86,6 +124,7 @@ public:
     }
 
     // The size the main thread's stack has grown to: it never shrinks, so it is the deepest yet.
+    // -1 once the program has ended, as for the figure below.
     qint64 stackBytes() const { return memoryFigure("VmStk:"); }
     // The peak resident memory so far.
     qint64 peakMemoryBytes() const { return memoryFigure("VmHWM:"); }

@@ -5,7 +5,8 @@
 """The launcher as a screen reader sees it, over the real desktop stack.
 
 Run inside a session bus of its own on an X server of its own (see tests/CMakeLists.txt):
-    xvfb-run -a dbus-run-session -- /usr/bin/python3 test_accessibility.py PROGRAM
+    xvfb-run -a dbus-run-session -- /usr/bin/python3 test_accessibility.py PROGRAM HEADING
+where HEADING is the heading's first text, as the window's definition has it.
 It starts the accessibility bus, the registry, a window manager and the program, reads the tree
 with pyatspi as a screen reader does, drives the window with xdotool and checks the tree and the
 events a screen reader receives.
@@ -21,21 +22,14 @@ import time
 import pyatspi
 from gi.repository import GLib
 
+from checks import check, exit_status
+
 PROGRAM = sys.argv[1]
+HEADING = sys.argv[2]
 LAUNCH_PAD = "The rocket is on the launch pad"
 FLYING = "The rocket is flying"
 OUT_OF_SIGHT = "The rocket is out of sight"
 PROMPT = "Enter speed then press Launch"
-
-failures = []
-
-
-def check(condition, what):
-    print(("ok   " if condition else "FAIL ") + what, flush=True)
-    if not condition:
-        failures.append(what)
-    return condition
-
 
 def pump(seconds):
     """Lets libatspi deliver the events that arrive meanwhile."""
@@ -82,12 +76,28 @@ class EventLog:
         return len(self.events)
 
 
+# Whether the program announces with Qt's own event: known once it is on the bus.
+announces_by_event = False
+
+
+def qt_announces_by_event(application):
+    """Qt from 6.8 announces with an event of its own, object:announcement from the window, polite
+    (1), the message its data. Older Qt has none: there the program shows a notification of the
+    message, a child of the window whose name is the message."""
+    version = tuple(int(part) for part in application.toolkitVersion.split(".")[:2])
+    return version >= (6, 8)
+
+
 def announcements(events):
+    if announces_by_event:
+        return [line for kind, line, source in events if kind == "object:announcement"]
     return [line for kind, line, source in events
             if kind == "object:state-changed:showing" and source.getRole() == pyatspi.ROLE_NOTIFICATION]
 
 
 def announced(text):
+    if announces_by_event:
+        return "object:announcement frame 'Form1' 1 0 %r" % text
     return "object:state-changed:showing notification %r 1 0 ''" % text
 
 
@@ -168,13 +178,17 @@ def main():
         application = find_application(os.path.basename(PROGRAM))
         if not check(application is not None, "the program is on the accessibility bus"):
             return
+        global announces_by_event
+        announces_by_event = qt_announces_by_event(application)
+        print("Qt %s: announcements by %s" % (application.toolkitVersion,
+                                              "event" if announces_by_event else "notification"))
         frames = children(application)
         check([(f.getRole(), f.name) for f in frames] == [(pyatspi.ROLE_FRAME, "Form1")],
               "the window is one frame named Form1")
         frame = frames[0]
         check(eventually(lambda: has_state(frame, pyatspi.STATE_ACTIVE)), "the window is active")
 
-        heading = child(frame, pyatspi.ROLE_LABEL, "Rocket Launcher (apparently)")
+        heading = child(frame, pyatspi.ROLE_LABEL, HEADING)
         speed_label = child(frame, pyatspi.ROLE_LABEL, "Speed")
         speed_box = child(frame, pyatspi.ROLE_TEXT, "Speed")
         start_button = child(frame, pyatspi.ROLE_PUSH_BUTTON, "Start")
@@ -202,6 +216,8 @@ def main():
         pump(0.5)
         check(announcements(log.since(mark)) == [announced(LAUNCH_PAD)],
               "one announcement: the rocket is on the launch pad")
+        check(announces_by_event != any(c.getRole() == pyatspi.ROLE_NOTIFICATION for c in children(frame)),
+              "notifications in the window only where Qt has no announcement event")
         check(speed_box.description == PROMPT, "the speed box is described by the prompt")
         check(any(kind == "object:property-change:accessible-description" and source == speed_box
                   for kind, line, source in log.since(mark)),
@@ -277,11 +293,7 @@ def main():
             service.wait()
         shutil.rmtree(runtime, ignore_errors=True)
 
-    print()
-    if failures:
-        print("%d checks failed" % len(failures))
-        sys.exit(1)
-    print("all checks passed")
 
-
+# Set here, after main() however it was left: a check that fails returns from it early.
 main()
+sys.exit(exit_status())

@@ -6,7 +6,6 @@
 #include "x_session.h"
 
 #include <QLocale>
-#include <QMessageBox>
 #include <QTest>
 
 using namespace std::chrono_literals;
@@ -39,34 +38,26 @@ const Messages german{
     .noSpeed = "Die Geschwindigkeit muss eine Zahl sein, es wurde aber keine eingegeben.",
     .notANumber = "Die Geschwindigkeit muss eine Zahl sein, nicht \u201E%1\u201C.",
     .outOfRange = "Die Geschwindigkeit \u201E%1\u201C ist als Zahl zu gro\u00DF oder zu klein.",
-    .runDown = "Die Rakete kann nicht mehr als 100.000.000 Twips unter den oberen Rand des Fensters "
-               "gelangen. Dieser Schritt br\u00E4chte sie 120.003.000 Twips darunter.",
+    .runDown =
+        "Die Rakete kann nicht mehr als 100.000.000 Twips unter den oberen Rand des Fensters "
+        "gelangen. Dieser Schritt br\u00E4chte sie 120.003.000 Twips darunter.",
 };
 
 const QString noMessage; // the flight goes on normally
 
 constexpr QPoint besideTheForm{320, 0};
 
-// The failure message as the program shows it, drawn here by the same Qt with the same style.
-QImage messageAsShown(const QString& message)
+// Whether the text went in: a paste can fail, typing cannot.
+bool enter(RunningProgram& program, const QString& text, Entry entry)
 {
-    QMessageBox box(QMessageBox::Critical, "Form1", message, QMessageBox::Ok);
-    box.setAttribute(Qt::WA_DontShowOnScreen);
-    box.show();
-    return box.grab().toImage().convertToFormat(QImage::Format_RGB888);
-}
-
-void enter(RunningProgram& program, const QString& text, Entry entry)
-{
-    if (entry == Entry::Pasted) {
-        program.paste(text);
-        return;
-    }
+    if (entry == Entry::Pasted)
+        return program.paste(text);
     program.key("ctrl+a");
     if (text.isEmpty())
         program.key("BackSpace");
     else
         program.type(text);
+    return true;
 }
 
 } // namespace
@@ -82,7 +73,8 @@ private slots:
     void endsInAFlightOrTheMessage();
 
 private:
-    static bool endsAsExpected(RunningProgram& program, const QString& message, bool rocketStaysPut);
+    static bool endsAsExpected(RunningProgram& program, const QString& message,
+                               bool rocketStaysPut);
 };
 
 void BadInputTest::endsInAFlightOrTheMessage_data()
@@ -99,8 +91,13 @@ void BadInputTest::endsInAFlightOrTheMessage_data()
         };
         const bool inGerman = locale == commaLocale;
         const Messages& messages = inGerman ? german : english;
-        const auto notANumber = [&messages](const QString& quoted) { return messages.notANumber.arg(quoted); };
-        const auto outOfRange = [&messages](const QString& quoted) { return messages.outOfRange.arg(quoted); };
+        const auto notANumber = [&messages](const QString& quoted) {
+            return messages.notANumber.arg(quoted);
+        };
+        const auto outOfRange = [&messages](const QString& quoted) {
+            return messages.outOfRange.arg(quoted);
+        };
+        // clang-format off
         row("empty") << locale << "" << Entry::Typed << messages.noSpeed;
         row("blanks only") << locale << "   " << Entry::Typed << messages.noSpeed;
         row("letters") << locale << "abc" << Entry::Typed << notANumber("abc");
@@ -118,12 +115,21 @@ void BadInputTest::endsInAFlightOrTheMessage_data()
                              "als \u201E-1,000\u201C lesen: Geben Sie eine der beiden Schreibweisen ein.";
         row("control characters") << locale << controlCharacters << Entry::Pasted
                                   << notANumber("1\uFFFD2\uFFFD\uFFFD\uFFFD3");
-        row("Arabic-Indic digits") << locale << "\u0661\u0662" << Entry::Pasted
-                                   << notANumber("\u0661\u0662");
-        row("fullwidth digits") << locale << "\uFF11\uFF12" << Entry::Pasted << notANumber("\uFF11\uFF12");
+        // A digit reads the same in every locale, of whichever script it is.
+        row("Arabic-Indic digits") << locale << "\u0661\u0662" << Entry::Pasted << noMessage;
+        row("fullwidth digits") << locale << "\uFF11\uFF12" << Entry::Pasted << noMessage;
+        row("digits of two scripts") << locale << "1\u0662" << Entry::Pasted << notANumber("1\u0662");
         // Four steps down take the rocket past the positions a control accepts.
         row("running down past the range") << locale << "-3e7" << Entry::Typed << messages.runDown;
     }
+    // In the locale's own digits, as its messages write numbers (pasted: xdotool types only what
+    // its own locale encodes).
+    const QString arabicLocale = "ar_EG.UTF-8";
+    QTest::addRow("%s, Arabic-Indic digits", qPrintable(arabicLocale))
+        << arabicLocale << "\u0661\u0660\u0660" << Entry::Pasted << noMessage;
+    QTest::addRow("%s, its decimal separator", qPrintable(arabicLocale))
+        << arabicLocale << "\u0663\u066B\u0665" << Entry::Pasted << noMessage;
+    // clang-format on
 }
 
 void BadInputTest::endsInAFlightOrTheMessage()
@@ -143,7 +149,7 @@ void BadInputTest::endsInAFlightOrTheMessage()
     // Entered before a flight.
     program.click(startButton);
     QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
-    enter(program, text, entry);
+    QVERIFY(enter(program, text, entry));
     program.click(launchButton);
     QVERIFY(endsAsExpected(program, message, rocketStaysPut));
 
@@ -152,7 +158,7 @@ void BadInputTest::endsInAFlightOrTheMessage()
     QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
     program.click(launchButton);
     program.click(speedBox.center()); // the click on Launch took the focus
-    program.paste(text);
+    QVERIFY(program.paste(text));
     QVERIFY(endsAsExpected(program, message, rocketStaysPut));
 
     // The window goes on as before.
@@ -169,7 +175,8 @@ void BadInputTest::endsInAFlightOrTheMessage()
 
 // Either the flight runs its course, up and out of the window, with no message; or the message
 // opens over the window, says what went wrong, and goes with Return.
-bool BadInputTest::endsAsExpected(RunningProgram& program, const QString& message, bool rocketStaysPut)
+bool BadInputTest::endsAsExpected(RunningProgram& program, const QString& message,
+                                  bool rocketStaysPut)
 {
     if (message.isEmpty()) {
         if (!eventually([&] { return rocketColumnIsEmpty(program.screenshot()); }, 60s)) {
@@ -193,13 +200,19 @@ bool BadInputTest::endsAsExpected(RunningProgram& program, const QString& messag
     if (!eventually([&] { return RunningProgram::screenshotOf(*box) == expected; }, 10s)) {
         RunningProgram::screenshotOf(*box).save("message-shown.png");
         expected.save("message-expected.png");
-        qWarning("the message is not \"%s\" (see message-shown.png)", qPrintable(message.left(200)));
+        qWarning("the message is not \"%s\" (see message-shown.png)",
+                 qPrintable(message.left(200)));
         return false;
     }
-    const QImage form = program.screenshot();
-    if (rocketStaysPut ? rocketTopIn(form) != launchPositionRow : !rocketColumnIsEmpty(form)) {
-        form.save("form-under-message.png");
-        qWarning("the rocket moved on a bad speed, or stayed where it cannot be (form-under-message.png)");
+    // The form may paint its last step only once the message is up, on a slow machine.
+    const auto formAsExpected = [&] {
+        const QImage form = program.screenshot();
+        return rocketStaysPut ? rocketTopIn(form) == launchPositionRow : rocketColumnIsEmpty(form);
+    };
+    if (!eventually(formAsExpected, 10s)) {
+        program.screenshot().save("form-under-message.png");
+        qWarning("the rocket moved on a bad speed, or stayed where it cannot be "
+                 "(form-under-message.png)");
         return false;
     }
     if (!program.dismiss(*box)) {

@@ -111,31 +111,35 @@ void EndToEndTest::flightIsDrawnFromStartToEnd()
 {
     RunningProgram program(ROCKET_LAUNCHER);
     QVERIFY(program.hasWindow());
-    QTRY_COMPARE(rocketTopIn(program.screenshot()), 152);
+    QTRY_COMPARE(rocketTopIn(program.screenshot()), rocketRowAtOpening);
     QVERIFY(!speedBoxIsShown(program.screenshot()));
 
     program.click(startButton);
-    QTRY_COMPARE(rocketTopIn(program.screenshot()), 200); // 3000 twips; the lower part is clipped
+    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow); // the lower part is clipped
     QVERIFY(speedBoxIsShown(program.screenshot()));
 
     // A slow flight downwards, so that it can be watched while it runs.
     program.key("ctrl+a");
     program.type("-0.005");
+    QVERIFY(program.focusedBoxHolds("-0.005"));
     program.click(launchButton);
     std::optional<int> firstSeen;
     QVERIFY(eventually(
         [&] {
             firstSeen = rocketTopIn(program.screenshot());
-            return firstSeen.value_or(0) > 200;
+            return firstSeen.value_or(0) > launchPositionRow;
         },
         20s));
-    QVERIFY(eventually([&] { return rocketTopIn(program.screenshot()).value_or(0) > *firstSeen; }, 20s));
+    QVERIFY(eventually([&] { return rocketTopIn(program.screenshot()).value_or(0) > *firstSeen; },
+                       20s));
 
     // Now up and out of the window.
+    program.click(speedBox.center()); // the click on Launch took the focus
     program.key("ctrl+a");
     program.type("1000");
+    QVERIFY(program.focusedBoxHolds("1000"));
     QVERIFY(eventually([&] { return rocketColumnIsEmpty(program.screenshot()); }, 10s));
-    QVERIFY(program.isRunning());
+    QVERIFY(program.idles()); // the flight has ended, as only one upwards does
 
     program.click(quitButton);
     QCOMPARE(program.exitCode(5s), 0);
@@ -189,14 +193,14 @@ void EndToEndTest::atTwiceTheScaleEverythingIsDrawnTwiceAsFine()
     const Shots single = shotsAtScale(1);
     const Shots doubled = shotsAtScale(2);
     QVERIFY(!single.afterStart.isNull() && !doubled.afterStart.isNull());
-    QCOMPARE(doubled.first.size(), QSize(624, 540));
+    QCOMPARE(doubled.first.size(), clientAreaPixels() * 2);
 
     // The rocket is the 2x picture pixel for pixel, at twice its places at 100%: as the window
     // opens, and after the click at twice Start's place, which shows that input, too, arrives
     // where the controls are drawn.
     const QImage rocket = asset("rocket@2x.png");
-    QCOMPARE(rocketTopIn(doubled.first, rocket, 2 * rocketLeft), 2 * 152);
-    QCOMPARE(rocketTopIn(doubled.afterStart, rocket, 2 * rocketLeft), 2 * 200);
+    QCOMPARE(rocketTopIn(doubled.first, rocket, 2 * rocketLeft), 2 * rocketRowAtOpening);
+    QCOMPARE(rocketTopIn(doubled.afterStart, rocket, 2 * rocketLeft), 2 * launchPositionRow);
 
     const struct
     {
@@ -204,20 +208,21 @@ void EndToEndTest::atTwiceTheScaleEverythingIsDrawnTwiceAsFine()
         QRect pixels; // at 100%
         const QImage Shots::*shot;
     } controls[] = {
-        {"heading", {80, 8, 145, 41}, &Shots::first},
-        {"speed label", {104, 72, 41, 17}, &Shots::first},
+        {"heading", pixelsOf("lblPrompt"), &Shots::first},
+        {"speed label", pixelsOf("Label1"), &Shots::first},
         {"speed box", speedBox, &Shots::afterStart},
-        {"Start", {232, 176, 73, 25}, &Shots::first},
-        {"Launch", {232, 208, 73, 25}, &Shots::first},
-        {"Quit", {232, 240, 73, 25}, &Shots::first},
-        {"prompt", {80, 8, 145, 41}, &Shots::afterStart},
+        {"Start", pixelsOf("cmdStart"), &Shots::first},
+        {"Launch", pixelsOf("cmdLaunch"), &Shots::first},
+        {"Quit", pixelsOf("cmdQuit"), &Shots::first},
+        {"prompt", pixelsOf("lblPrompt"), &Shots::afterStart},
     };
     for (const auto& place : controls) {
         const QRect drawnAtSingle = drawnWithin(single.*place.shot, place.pixels);
         const QRect drawnAtDouble = drawnWithin(doubled.*place.shot, twice(place.pixels));
         QVERIFY2(!drawnAtSingle.isEmpty() && nearlyEqual(drawnAtDouble, twice(drawnAtSingle)),
-                 qPrintable(QStringLiteral("%1: %2 at 100%, %3 at 200%")
-                                .arg(place.control, described(drawnAtSingle), described(drawnAtDouble))));
+                 qPrintable(
+                     QStringLiteral("%1: %2 at 100%, %3 at 200%")
+                         .arg(place.control, described(drawnAtSingle), described(drawnAtDouble))));
     }
 
     const struct
@@ -225,16 +230,17 @@ void EndToEndTest::atTwiceTheScaleEverythingIsDrawnTwiceAsFine()
         const char* text;
         QRect pixels;
     } texts[] = {
-        {"heading", {80, 8, 145, 41}},
-        {"speed label", {104, 72, 41, 15}},
-        {"Start caption", {240, 180, 57, 17}},
+        {"heading", pixelsOf("lblPrompt")},
+        {"speed label", pixelsOf("Label1").adjusted(0, 0, 0, -2)},
+        {"Start caption", pixelsOf("cmdStart").adjusted(8, 4, -8, -4)}, // within the button's edge
     };
     for (const auto& sample : texts) {
         const double atSingle = midToneShare(single.first, sample.pixels);
         const double atDouble = midToneShare(doubled.first, twice(sample.pixels));
         QVERIFY2(atDouble < 0.9 * atSingle,
-                 qPrintable(QStringLiteral("%1: mid-tones %2 at 100%, %3 at 200%")
-                                .arg(sample.text, QString::number(atSingle), QString::number(atDouble))));
+                 qPrintable(
+                     QStringLiteral("%1: mid-tones %2 at 100%, %3 at 200%")
+                         .arg(sample.text, QString::number(atSingle), QString::number(atDouble))));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "x_session.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
@@ -23,6 +24,7 @@ using namespace std::chrono_literals;
 namespace {
 
 const QString programId = PROGRAM_ID;
+const QString version = PROGRAM_VERSION;
 
 // The sizes the icon theme gets the symbol at, as images.
 constexpr int iconSizes[] = {16, 32, 48, 64, 128};
@@ -60,10 +62,8 @@ Finished run(const QString& program, const QStringList& arguments,
              const QStringList& environment = {}, const QString& directory = {})
 {
     QProcess process;
-    QProcessEnvironment processEnvironment = QProcessEnvironment::systemEnvironment();
-    for (const QString& setting : environment)
-        processEnvironment.insert(setting.section('=', 0, 0), setting.section('=', 1));
-    process.setProcessEnvironment(processEnvironment);
+    process.setProcessEnvironment(
+        withSettings(QProcessEnvironment::systemEnvironment(), environment));
     process.setProcessChannelMode(QProcess::MergedChannels);
     process.setWorkingDirectory(directory);
     process.start(program, arguments);
@@ -118,17 +118,39 @@ std::map<QString, QString> desktopEntry(const QString& path)
     return entry;
 }
 
-// The version of the newest release the metainfo lists: the first one.
-QString newestRelease(const QString& metainfoPath)
+// The releases the metainfo lists, newest first, each as "version date".
+QStringList metainfoReleases(const QString& metainfoPath)
 {
     QFile file(metainfoPath);
     if (!file.open(QIODevice::ReadOnly))
         return {};
+    QStringList releases;
     QXmlStreamReader xml(&file);
     while (!xml.atEnd())
         if (xml.readNext() == QXmlStreamReader::StartElement && xml.name() == u"release")
-            return xml.attributes().value("version").toString();
-    return {};
+            releases << xml.attributes().value("version").toString() + ' ' +
+                            xml.attributes().value("date").toString();
+    return releases;
+}
+
+// The changelog's entries as dpkg reads them, newest first, each as "version date".
+QStringList changelogReleases()
+{
+    const QString changelog = SOURCE_DIR "/packaging/changelog";
+    const QString entries =
+        run("dpkg-parsechangelog", {"--file", changelog, "--all", "--format", "rfc822"}).output;
+    QStringList releases;
+    QString entryVersion;
+    for (const QString& line : entries.split('\n')) {
+        if (line.startsWith("Version: "))
+            entryVersion = line.mid(9);
+        else if (line.startsWith("Date: ")) // the day as written, in the entry's own time zone
+            releases << entryVersion + ' ' +
+                            QDateTime::fromString(line.mid(6), Qt::RFC2822Date)
+                                .date()
+                                .toString(Qt::ISODate);
+    }
+    return releases;
 }
 
 // hardening-check's findings by name ("Stack protected" -> "yes"), and under "unprotected" the
@@ -141,6 +163,22 @@ std::map<QString, QStringList> hardeningOf(const QString& program)
             findings[line.section(": ", 0, 0).trimmed()] << line.section(": ", 1);
     return findings;
 }
+
+// Whether the program as built carries its debug symbols (which it loses as it is packaged).
+bool hasDebugSymbols(const QString& program)
+{
+    return run("readelf", {"--section-headers", "--wide", program})
+        .output.contains(" .debug_info ");
+}
+
+// Whether the build fortifies: this test is compiled with the program's flags, and glibc decides
+// here as it does there. Under AddressSanitizer, which checks the same calls itself, gcc leaves
+// some of them unchecked (memset).
+#if __USE_FORTIFY_LEVEL > 0 && !defined(__SANITIZE_ADDRESS__)
+constexpr bool fortifiedBuild = true;
+#else
+constexpr bool fortifiedBuild = false;
+#endif
 
 // What the README and the manual page say of how long a flight takes, and of options: the text
 // with its line breaks and roff's font changes taken out.
@@ -232,7 +270,9 @@ void InstallationTest::installsForTheDesktop()
         run("appstreamcli", {"validate-tree", "--no-net", "--explain", staging.path()});
     QVERIFY2(treeCheck.exitCode == 0, qPrintable(treeCheck.output));
 
-    QCOMPARE(newestRelease(metainfoPath), "1.00");
+    const QStringList releases = metainfoReleases(metainfoPath);
+    QCOMPARE(releases.value(0).section(' ', 0, 0), version);
+    QCOMPARE(releases, changelogReleases());
     const std::map<QString, QString> entry = desktopEntry(entryPath);
     QCOMPARE(entry.at("Icon"), programId);
     // Exec names the program as found on the PATH, which has /usr/games on Debian.
@@ -279,32 +319,44 @@ void InstallationTest::debianPackageInstallsAndRuns()
     const QStringList debs = QDir(packages.path()).entryList({"*.deb"}, QDir::Files);
     QCOMPARE(debs.size(), 1);
     const QString deb = packages.filePath(debs.front());
+    // The debug symbols go in a debug package where the build has them, and a build without
+    // (Release, MinSizeRel) has no debug package rather than an empty one.
+    const bool builtWithDebugSymbols = hasDebugSymbols(ROCKET_LAUNCHER);
     const QStringList ddebs = QDir(packages.path()).entryList({"*.ddeb"}, QDir::Files);
-    QCOMPARE(ddebs, QStringList{"rocket-launcher-dbgsym_1.00_amd64.ddeb"});
-    const QString debugPackage = packages.filePath(ddebs.front());
+    QCOMPARE(ddebs, builtWithDebugSymbols
+                        ? QStringList{"rocket-launcher-dbgsym_" + version + "_amd64.ddeb"}
+                        : QStringList{});
 
-    // lintian finds nothing to report but one note on the debug package: that it cannot tell
+    // lintian finds nothing to report but one note on a debug package: that it cannot tell
     // without the source package whether the package's documentation link, to rocket-launcher,
     // which it depends on, points to another source's package.
-    const Finished lint = run("lintian", {"--pedantic", "--display-info", deb, debugPackage});
+    QStringList lintian{"--pedantic", "--display-info", deb};
+    for (const QString& debugPackage : ddebs)
+        lintian << packages.filePath(debugPackage);
+    const Finished lint = run("lintian", lintian);
     QVERIFY2(lint.exitCode == 0, qPrintable(lint.output));
     const QStringList tags = lint.output.split('\n').filter(QRegularExpression("^[A-Z]: "));
-    QCOMPARE(tags,
-             QStringList{"I: rocket-launcher-dbgsym: "
-                         "cannot-check-whether-usr-share-doc-symlink-points-to-foreign-package"});
+    QCOMPARE(tags, builtWithDebugSymbols
+                       ? QStringList{"I: rocket-launcher-dbgsym: cannot-check-whether-usr-share-"
+                                     "doc-symlink-points-to-foreign-package"}
+                       : QStringList{});
 
     const auto field = [&](const QString& name) {
         return run("dpkg-deb", {"--field", deb, name}).output.trimmed();
     };
     QCOMPARE(field("Package"), "rocket-launcher");
-    QCOMPARE(field("Version"), "1.00");
+    QCOMPARE(field("Version"), version);
     QCOMPARE(field("Section"), "games");
     // Qt's platform plugin for Wayland desktops, and its own texts in the user's language.
     QCOMPARE(field("Recommends"), "qt6-wayland, qt6-translations-l10n");
     const QString depends = field("Depends");
+    // Debian 13 renamed the libraries whose interface holds a time_t, for its 64-bit time_t, with
+    // a "t64" suffix (libqt6core6t64); Debian 12 has them under their first names.
     for (const char* library :
          {"libc6", "libstdc++6", "libqt6core6", "libqt6gui6", "libqt6widgets6"})
-        QVERIFY2(depends.contains(QString(library) + " ("), qPrintable(depends));
+        QVERIFY2(depends.contains(QRegularExpression(
+                     "(^|, )" + QRegularExpression::escape(library) + "(t64)? \\(")),
+                 qPrintable(depends));
 
     QStringList packaged;
     for (const QString& line :
@@ -329,7 +381,9 @@ void InstallationTest::debianPackageInstallsAndRuns()
     QVERIFY(!hardening["Stack clash protection"].join("").startsWith("no"));
     // The copies libstdc++ and Qt make inline call the compiler's memcpy and memmove, which
     // _FORTIFY_SOURCE leaves unchecked; any other call of a function it checks must be checked.
-    if (hardening["Fortify Source functions"] != QStringList{"yes"}) {
+    // A build that does not fortify (Debug: _FORTIFY_SOURCE takes only with the optimiser) checks
+    // none.
+    if (fortifiedBuild && hardening["Fortify Source functions"] != QStringList{"yes"}) {
         QCOMPARE(hardening["Fortify Source functions"],
                  QStringList{"no, only unprotected functions found!"});
         QVERIFY(!hardening["unprotected"].isEmpty());
@@ -337,20 +391,23 @@ void InstallationTest::debianPackageInstallsAndRuns()
             QVERIFY2(function == "memcpy" || function == "memmove", qPrintable(function));
     }
     // Control flow protection: the program is built with it, but the linker can mark it so
-    // only if every object linked is, and Debian 12's C start files (Scrt1.o, crti.o) are not.
+    // only if every object linked is, and the C start files (Scrt1.o, crti.o, crtn.o) of Debian 12
+    // and 13 are not.
 
     const QString dynamicSection = run("readelf", {"--dynamic", program}).output;
     QVERIFY2(!dynamicSection.contains("RUNPATH") && !dynamicSection.contains("RPATH"),
              qPrintable(dynamicSection));
     QVERIFY(!run("readelf", {"--section-headers", program}).output.contains(".comment"));
-    const QString buildId = run("readelf", {"--notes", program})
-                                .output.section("Build ID: ", 1)
-                                .section('\n', 0, 0)
-                                .trimmed();
-    QCOMPARE(buildId.size(), 40);
-    QVERIFY(run("dpkg-deb", {"--contents", debugPackage})
-                .output.contains("./usr/lib/debug/.build-id/" + buildId.left(2) + '/' +
-                                 buildId.mid(2) + ".debug"));
+    if (builtWithDebugSymbols) {
+        const QString buildId = run("readelf", {"--notes", program})
+                                    .output.section("Build ID: ", 1)
+                                    .section('\n', 0, 0)
+                                    .trimmed();
+        QCOMPARE(buildId.size(), 40);
+        QVERIFY(run("dpkg-deb", {"--contents", packages.filePath(ddebs.front())})
+                    .output.contains("./usr/lib/debug/.build-id/" + buildId.left(2) + '/' +
+                                     buildId.mid(2) + ".debug"));
+    }
 
     // Removed again however the test ends, so that it leaves the machine as it found it.
     struct Removal
@@ -360,7 +417,7 @@ void InstallationTest::debianPackageInstallsAndRuns()
     const Finished install = apt({"install", "--yes", deb});
     QVERIFY2(install.exitCode == 0, qPrintable(install.output));
     QCOMPARE(run("dpkg-query", {"--show", "--showformat=${Version}", "rocket-launcher"}).output,
-             "1.00");
+             version);
 
     RunningProgram installed("/usr/games/rocket-launcher");
     QVERIFY(installed.hasWindow());

@@ -6,7 +6,6 @@
 #include "x_session.h"
 
 #include <QElapsedTimer>
-#include <QMessageBox>
 #include <QTest>
 
 #include <xcb/xcb.h>
@@ -17,8 +16,6 @@
 using namespace std::chrono_literals;
 
 namespace {
-
-const QString refused = "The speed box holds at most 10,000 characters. The text was not entered.";
 
 // How the program answers, watched over an X connection of the test's own: a window manager's
 // ping (_NET_WM_PING), which the program's event loop answers once it has handled every event
@@ -88,17 +85,22 @@ private:
     uint32_t pings = 0;
 };
 
-QImage messageAsShown(const QString& message)
+// Whether a window shows text: more than one colour in it. Its words are the widget tests' to
+// check.
+bool showsText(const QImage& window)
 {
-    QMessageBox box(QMessageBox::Warning, "Form1", message, QMessageBox::Ok);
-    box.setAttribute(Qt::WA_DontShowOnScreen);
-    box.show();
-    return box.grab().toImage().convertToFormat(QImage::Format_RGB888);
+    for (int y = 0; y < window.height(); ++y)
+        for (int x = 0; x < window.width(); ++x)
+            if (window.pixel(x, y) != window.pixel(0, 0))
+                return true;
+    return false;
 }
 
 constexpr qint64 megabyte = 1 << 20;
 
-#ifdef UNDER_SANITIZERS
+// The compiler says whether the build has AddressSanitizer, whichever way its flags came (the
+// project's own option or a builder's CMAKE_CXX_FLAGS): this test is compiled with the program's.
+#if defined(__SANITIZE_ADDRESS__)
 // AddressSanitizer holds freed memory back (its quarantine, 256 MB) and maps shadow memory for what
 // it hands out: some hundreds of megabytes more, whatever the size of the paste.
 constexpr qint64 sanitizersMemory = 320 * megabyte;
@@ -112,7 +114,7 @@ class LargePasteTest : public QObject
 {
     Q_OBJECT
 
-  private slots:
+private slots:
     void pasteIsRefusedAndTheWindowAnswers_data();
     void pasteIsRefusedAndTheWindowAnswers();
 };
@@ -145,23 +147,16 @@ void LargePasteTest::pasteIsRefusedAndTheWindowAnswers()
     const qint64 memoryBefore = program.peakMemoryBytes();
 
     const qint64 size = megabytes * megabyte;
-    program.paste(QString(size - 2, u'0') + "15");
+    QVERIFY(program.paste(QString(size - 2, u'0') + "15"));
     QElapsedTimer sincePaste;
     sincePaste.start();
     const bool answered = pinger.roundTrip(120s).has_value();
     const qint64 handled = sincePaste.elapsed();
-    std::optional<QString> message;
-    eventually([&] { return (message = program.otherWindow()).has_value(); }, 10s);
-    bool saysWhy = false;
-    if (message) {
-        program.move(*message, {320, 0});
-        const QImage expected = messageAsShown(refused);
-        saysWhy =
-            eventually([&] { return RunningProgram::screenshotOf(*message) == expected; }, 10s);
-        if (!saysWhy)
-            RunningProgram::screenshotOf(*message).save("large-paste-message.png");
-        program.dismiss(*message);
-    }
+    // Told in a tip beside the box; nothing to dismiss, and the keys typed next go to the box.
+    std::optional<QString> tip;
+    eventually([&] { return (tip = program.otherWindow()).has_value(); }, 10s);
+    const bool saysWhy =
+        tip && eventually([&] { return showsText(RunningProgram::screenshotOf(*tip)); }, 5s);
 
     // Each key, typed over the "0" the box still holds and has selected, then answered.
     std::chrono::milliseconds slowestAnswer{0};
@@ -191,9 +186,10 @@ void LargePasteTest::pasteIsRefusedAndTheWindowAnswers()
           megabytes, duringAFlight ? "during a flight" : "before a flight", handled,
           static_cast<long long>(slowestAnswer.count()), memoryPeak / megabyte,
           memoryBefore / megabyte, quit);
+    QVERIFY(memoryBefore > 0 && memoryPeak > 0);
     QVERIFY(answered);
-    QVERIFY2(message, "no message said the paste was refused");
-    QVERIFY2(saysWhy, "the message does not say why (see large-paste-message.png)");
+    QVERIFY2(tip, "nothing said the paste was refused");
+    QVERIFY2(saysWhy, "the tip is blank");
     QVERIFY2(slowestAnswer < std::chrono::milliseconds(100), "a key was answered late");
     QVERIFY2(flies, "the typed speed did not fly the rocket out of the window");
     // The clipboard's text as it arrives, then as characters, twice its size; copies on the way.

@@ -75,13 +75,16 @@ void StressTest::randomUseLeavesItAliveAndIdle()
     QVERIFY(program.hasWindow());
 
     // Speeds good and bad, typed a key at a time, so that every prefix is a speed for a moment.
+    // clang-format off
     const std::array speeds{"0", "1", "-1", "100", "250", "8000", "-20", "0.5", "1e3", "-3e7",
                             "abc", "", "1,5", "nan", " ", "0x10", "1e999"};
+    // clang-format on
     const std::array keys{"1", "0", "-", "e", ".", "x", "BackSpace", "Escape"};
     constexpr unsigned seed = 20240611;
     std::mt19937 random(seed);
     const auto pick = [&random](const auto& choices) {
-        return choices[std::uniform_int_distribution<std::size_t>(0, std::size(choices) - 1)(random)];
+        std::uniform_int_distribution<std::size_t> index(0, std::size(choices) - 1);
+        return choices[index(random)];
     };
 
     int actions = 0;
@@ -126,11 +129,10 @@ void StressTest::randomUseLeavesItAliveAndIdle()
     program.type("99999");
     QTest::qWait(1000);
     dismissMessage(program);
-    const auto before = program.processorTime();
-    QTest::qWait(3000);
-    const auto used = program.processorTime() - before;
-    qInfo("%lld ms of processor time in 3 s idle", static_cast<long long>(used.count()));
-    QVERIFY(used < std::chrono::milliseconds(150));
+    const std::optional<std::chrono::milliseconds> used = program.processorTimeOver(3s);
+    QVERIFY(used);
+    qInfo("%lld ms of processor time in 3 s idle", static_cast<long long>(used->count()));
+    QVERIFY(*used < std::chrono::milliseconds(150));
 
     program.click(startButton);
     QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);

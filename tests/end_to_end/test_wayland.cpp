@@ -7,25 +7,11 @@
 #include "wayland_session.h"
 
 #include <QFileInfo>
-#include <QMessageBox>
 #include <QTest>
 
 #include <memory>
 
 using namespace std::chrono_literals;
-
-namespace {
-
-// The failure message as the program shows it, drawn here by the same Qt with the same style.
-QImage messageAsShown(const QString& message)
-{
-    QMessageBox box(QMessageBox::Critical, "Form1", message, QMessageBox::Ok);
-    box.setAttribute(Qt::WA_DontShowOnScreen);
-    box.show();
-    return box.grab().toImage().convertToFormat(QImage::Format_RGB888);
-}
-
-} // namespace
 
 // The launcher as a native Wayland client: weston's own screenshots show what it draws, weston's
 // seat carries the input to it, and with no X server in reach it cannot fall back to X11.
@@ -76,10 +62,10 @@ void WaylandTest::flightIsDrawnFromStartToEnd()
 
     // The window Qt framed itself, its client area the size it has on X11.
     QCOMPARE(program.window().title, "Form1");
-    QCOMPARE(program.window().clientArea.size(), QSize(312, 270));
+    QCOMPARE(program.window().clientArea.size(), clientAreaPixels());
     QVERIFY(program.window().frame.contains(program.window().clientArea));
     QVERIFY(program.window().frame != program.window().clientArea);
-    QCOMPARE(rocketTopIn(program.screenshot()), 152);
+    QCOMPARE(rocketTopIn(program.screenshot()), rocketRowAtOpening);
     QVERIFY(!speedBoxIsShown(program.screenshot()));
 
     program.click(startButton);
@@ -105,7 +91,7 @@ void WaylandTest::flightIsDrawnFromStartToEnd()
     program.key("ctrl+a");
     program.type("1000");
     QVERIFY(eventually([&] { return rocketColumnIsEmpty(program.screenshot()); }, 10s));
-    QVERIFY(program.isRunning());
+    QVERIFY(program.idles()); // the flight has ended, as only one upwards does
 }
 
 // The compositor ties the window to the desktop entry, for its icon and name, by the app id.
@@ -139,12 +125,13 @@ void WaylandTest::badSpeedShowsAMessageThatGoesWithReturn()
         expected.save("wayland-message-expected.png");
         QFAIL("the message is not the one expected (see wayland-message-shown.png)");
     }
-    QCOMPARE(rocketTopIn(program.screenshot()), launchPositionRow); // no step on a bad speed
 
     // Weston gave the new window the keyboard.
     program.key("Return");
     QVERIFY(eventually([&] { return !program.otherWindow(); }, 10s));
     QVERIFY(program.isRunning());
+    // No step on a bad speed. Seen once the message is gone: weston 14 puts it over the rocket.
+    QCOMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
 
     // The window goes on as before.
     program.click(speedBox.center());
@@ -255,8 +242,9 @@ void WaylandTest::endingTakesNoWindowDown()
     else
         program.pointAt(quitButton);
     const QStringList beforeTheEnd = program.requestsSent();
-    QVERIFY2(beforeTheEnd.contains(QRegularExpression(R"(^xdg_toplevel@\d+\.set_title\("Form1"\)$)")),
-             "no trace of the program's requests");
+    QVERIFY2(
+        beforeTheEnd.contains(QRegularExpression(R"(^xdg_toplevel@\d+\.set_title\("Form1"\)$)")),
+        "no trace of the program's requests");
     desktop->click();
     QCOMPARE(program.exitCode(5s), 0);
 
@@ -265,8 +253,8 @@ void WaylandTest::endingTakesNoWindowDown()
     const QStringList asItEnded = program.requestsSent(beforeTheEnd.size());
     for (const QString& request : asItEnded)
         QVERIFY2(!takingAWindowDown.match(request).hasMatch(),
-                 qPrintable(request + " among the requests as the program ended: " +
-                            asItEnded.join(", ")));
+                 qPrintable(request +
+                            " among the requests as the program ended: " + asItEnded.join(", ")));
 }
 
 void WaylandTest::stepsPerSecondAtSpeedZero()

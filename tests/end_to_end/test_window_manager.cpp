@@ -116,7 +116,7 @@ void WindowManagerTest::windowManagerPlacesTheWindow()
     QVERIFY2(offCentre.manhattanLength() <= 2,
              qPrintable(
                  QStringLiteral("frame at %1,%2").arg(frame->outline.x()).arg(frame->outline.y())));
-    QCOMPARE(rocketTopIn(program.screenshot()), 152);
+    QCOMPARE(rocketTopIn(program.screenshot()), rocketRowAtOpening);
 }
 
 void WindowManagerTest::endingDuringFlightsIsImmediate_data()
@@ -179,11 +179,10 @@ void WindowManagerTest::minimisedFlightGoesOnAndTheWindowRepaints()
     outputOf("xdotool", {"windowminimize", "--sync", program.formWindow()});
     // The window manager unmaps it in its own time, which on a loaded machine comes after xdotool.
     QVERIFY(eventually([&] { return !isViewable(program.formWindow()); }, 10s));
-    const auto processorTimeBefore = program.processorTime();
-    QTest::qWait(1000);
-    const auto stepping = program.processorTime() - processorTimeBefore;
-    QVERIFY2(stepping > std::chrono::milliseconds(300),
-             qPrintable(QString::number(stepping.count()) + " ms of processor time"));
+    const std::optional<std::chrono::milliseconds> stepping = program.processorTimeOver(1s);
+    QVERIFY(stepping);
+    QVERIFY2(*stepping > std::chrono::milliseconds(300),
+             qPrintable(QString::number(stepping->count()) + " ms of processor time"));
 
     outputOf("xdotool", {"windowactivate", "--sync", program.formWindow()});
     QVERIFY(eventually([&] { return isViewable(program.formWindow()); }, 10s));
@@ -192,7 +191,9 @@ void WindowManagerTest::minimisedFlightGoesOnAndTheWindowRepaints()
     QVERIFY(
         eventually([&] { return rocketTopIn(restored = program.screenshot()).has_value(); }, 10s));
     QVERIFY(*rocketTopIn(restored) < *rowBeforeMinimising);
-    for (const QRect& unchanged : {QRect(86, 8, 139, 41), QRect(232, 240, 73, 25)})
+    QRect headingBesideTheRocket = pixelsOf("lblPrompt");
+    headingBesideTheRocket.setLeft(pixelsOf("imgRocket").right() + 1);
+    for (const QRect& unchanged : {headingBesideTheRocket, pixelsOf("cmdQuit")})
         QCOMPARE(restored.copy(unchanged), beforeMinimising.copy(unchanged));
 
     // And it ends: out of the window, the program idle again.
@@ -200,10 +201,7 @@ void WindowManagerTest::minimisedFlightGoesOnAndTheWindowRepaints()
     program.key("ctrl+a");
     program.type("1000");
     QVERIFY(eventually([&] { return rocketColumnIsEmpty(program.screenshot()); }, 10s));
-    const auto processorTimeAtTheEnd = program.processorTime();
-    QTest::qWait(500);
-    QVERIFY(program.processorTime() - processorTimeAtTheEnd < std::chrono::milliseconds(100));
-    QVERIFY(program.isRunning());
+    QVERIFY(program.idles());
 }
 
 void WindowManagerTest::focusReturnsToTheSpeedBoxAfterTheMessage()

@@ -65,11 +65,13 @@ public:
 
         weston.setProcessEnvironment(environment);
         weston.setProcessChannelMode(QProcess::MergedChannels);
-        // --debug lets weston-screenshooter and weston-debug in.
-        weston.start("weston", {"--backend=x11-backend.so", "--use-pixman",
-                                "--socket=" + socketName, "--config=" + configuration.fileName(),
-                                "--debug", QStringLiteral("--width=%1").arg(outputSize.width()),
-                                QStringLiteral("--height=%1").arg(outputSize.height())});
+        // --debug lets weston-screenshooter and weston-debug in. An idle time of 0 never locks
+        // the desktop, which weston does after 300 s without input, however long a test waits.
+        weston.start("weston",
+                     {"--backend=x11-backend.so", "--use-pixman", "--socket=" + socketName,
+                      "--config=" + configuration.fileName(), "--debug", "--idle-time=0",
+                      QStringLiteral("--width=%1").arg(outputSize.width()),
+                      QStringLiteral("--height=%1").arg(outputSize.height())});
         using namespace std::chrono_literals;
         // Ready once its shell has drawn the desktop's background.
         const bool ready = weston.waitForStarted() &&
@@ -79,7 +81,8 @@ public:
                                           sceneGraph().contains("background for output");
                                },
                                20s);
-        xWindow = outputOf("xdotool", {"search", "--class", "^Weston Compositor$"}).section('\n', 0, 0);
+        xWindow =
+            outputOf("xdotool", {"search", "--class", "^Weston Compositor$"}).section('\n', 0, 0);
         if (!ready || xWindow.isEmpty()) {
             whyNotRunning =
                 "weston did not start: " + QString::fromUtf8(weston.readAll()).right(2000);
@@ -165,8 +168,8 @@ public:
     // focus; places are in the output's coordinates.
     void movePointer(QPoint to) const
     {
-        outputOf("xdotool",
-            {"mousemove", "--window", xWindow, QString::number(to.x()), QString::number(to.y())});
+        outputOf("xdotool", {"mousemove", "--window", xWindow, QString::number(to.x()),
+                             QString::number(to.y())});
     }
     // Moves the pointer there and waits until the program has taken it, which it shows by
     // setting its cursor: weston may give a window that has just appeared the pointer only at its
@@ -187,7 +190,10 @@ public:
     // Weston draws the pointer into its screenshots: this puts it in the output's bottom right
     // corner, where it covers nothing.
     void parkPointer() const { movePointer({outputSize.width() - 1, outputSize.height() - 1}); }
-    void type(const QString& text) const { outputOf("xdotool", {"type", "--delay", "1", "--", text}); }
+    void type(const QString& text) const
+    {
+        outputOf("xdotool", {"type", "--delay", "1", "--", text});
+    }
     void key(const QString& keys) const { outputOf("xdotool", {"key", keys}); }
 
     // Room for the window and a message beside it.
@@ -203,7 +209,6 @@ private:
             debug.kill();
         return QString::fromUtf8(debug.readAllStandardOutput());
     }
-
 
     const QString socketName = "wayland-test";
     QTemporaryDir runtimeDirectory;
@@ -243,7 +248,6 @@ public:
             desktop.parkPointer();
     }
 
-
     bool hasWindow() const { return form.has_value(); }
     const WestonSession::Toplevel& window() const { return *form; }
 
@@ -275,9 +279,9 @@ public:
     // A window of the program's shown beside the form, such as a message; none if there is none.
     std::optional<WestonSession::Toplevel> otherWindow() const
     {
-        for (const WestonSession::Toplevel& shown : desktop.toplevelsOf(process.processId()))
-            if (shown.surface != form->surface)
-                return shown;
+        for (const WestonSession::Toplevel& toplevel : desktop.toplevelsOf(process.processId()))
+            if (toplevel.surface != form->surface)
+                return toplevel;
         return std::nullopt;
     }
 
@@ -289,9 +293,14 @@ public:
             return {};
         QStringList requests;
         // "[1234567.890]  -> wl_surface@15.commit()"; events come in with "wl_...", unmarked.
+        // libwayland 1.23 (Debian 13) writes the object as "wl_surface#15", 1.21 (Debian 12) as
+        // "wl_surface@15": given here in the latter form.
+        static const QRegularExpression newerObject(R"(^(\w+)#(\d+)\.)");
         for (const QByteArray& line : trace.readAll().split('\n'))
             if (const qsizetype arrow = line.indexOf(" -> "); arrow >= 0)
-                requests << QString::fromUtf8(line.mid(arrow + 4)).trimmed();
+                requests << QString::fromUtf8(line.mid(arrow + 4))
+                                .trimmed()
+                                .replace(newerObject, R"(\1@\2.)");
         return requests.mid(from);
     }
 

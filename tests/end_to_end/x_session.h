@@ -94,8 +94,8 @@ public:
     }
 
     // Puts the text on the X clipboard, served by xclip as long as this program runs or until
-    // the next paste, and pastes it over the whole of the focused box.
-    void paste(const QString& text)
+    // the next paste, and pastes it over the whole of the focused box; whether xclip served it.
+    [[nodiscard]] bool paste(const QString& text)
     {
         releaseClipboard();
         clipboardOwner = std::make_unique<QProcess>();
@@ -106,16 +106,30 @@ public:
         // xclip owns the clipboard only once it has read the whole text: for tens of megabytes on
         // a loaded machine, and under the sanitizers, that may take a while.
         const QByteArray bytes = text.toUtf8();
-        if (!eventually([&] { return clipboardText() == bytes; }, std::chrono::seconds(60)))
+        if (!eventually([&] { return clipboardText() == bytes; }, std::chrono::seconds(60))) {
             qWarning("xclip does not serve the text");
+            return false;
+        }
         key("ctrl+a");
         key("ctrl+v");
+        return true;
+    }
+
+    // Whether the box in focus holds the text, read as a person would copy it: selected whole,
+    // copied, and the clipboard read until the copy arrives.
+    bool focusedBoxHolds(const QString& text) const
+    {
+        key("ctrl+a");
+        key("ctrl+c");
+        return eventually([&] { return clipboardText() == text.toUtf8(); },
+                          std::chrono::seconds(10));
     }
 
     void focus(const QString& windowId) const { xdotool({"windowfocus", "--sync", windowId}); }
     void move(const QString& windowId, QPoint to) const
     {
-        xdotool({"windowmove", "--sync", windowId, QString::number(to.x()), QString::number(to.y())});
+        xdotool(
+            {"windowmove", "--sync", windowId, QString::number(to.x()), QString::number(to.y())});
     }
 
     QImage screenshot() const { return screenshotOf(window); }
@@ -132,9 +146,9 @@ public:
     std::optional<QString> otherWindow() const
     {
         const QString pid = QString::number(process.processId());
-        const QStringList shown =
+        const QStringList visible =
             xdotool({"search", "--onlyvisible", "--pid", pid}).split('\n', Qt::SkipEmptyParts);
-        for (const QString& candidate : shown)
+        for (const QString& candidate : visible)
             if (candidate != window)
                 return candidate;
         return std::nullopt;
@@ -162,7 +176,8 @@ public:
         const auto atom = [connection](const char* name) {
             const auto length = static_cast<uint16_t>(std::strlen(name));
             const std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
-                xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, length, name), nullptr),
+                xcb_intern_atom_reply(connection, xcb_intern_atom(connection, 0, length, name),
+                                      nullptr),
                 &std::free);
             return reply ? reply->atom : xcb_atom_t{XCB_ATOM_NONE};
         };
@@ -183,11 +198,8 @@ private:
     // the program finds the X server as a user's program does.
     static QProcessEnvironment environmentWith(const QStringList& settings)
     {
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-        environment.remove("QT_QPA_PLATFORM");
-        for (const QString& setting : settings)
-            environment.insert(setting.section('=', 0, 0), setting.section('=', 1));
-        return environment;
+        return withSettings(QProcessEnvironment::systemEnvironment(),
+                            QStringList{"QT_QPA_PLATFORM"} + settings);
     }
 
     static QString xdotool(const QStringList& arguments) { return outputOf("xdotool", arguments); }

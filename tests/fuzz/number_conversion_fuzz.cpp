@@ -7,13 +7,16 @@
 // with the locale's separator read as a point, and that double must be finite; a plain decimal
 // text that the reference reads as a finite number must be accepted.
 //
-// Where the point groups digits, a text that a pattern of groups of three reads is the reference
-// read without its group separators; a text read both ways, grouped and with a decimal point,
-// must be refused as ambiguous, and only such a text.
+// Before the reference reads a text, its digits, if all of one script, are written in ASCII, a
+// minus sign as a hyphen, and the direction marks around a leading sign are dropped. Where the
+// locale groups digits, a text that a pattern of groups of three reads is the reference read
+// without its group separators; a text read both ways, grouped and with a decimal point, must be
+// refused as ambiguous, and only such a text.
 //
 // The first byte of an input picks the locale's notation (',' a decimal comma, ':' a
 // two-character "::", '\'' the Arabic decimal separator, 'g' a decimal comma with the point as
-// the group separator, anything else a point); the rest is the text, in UTF-8.
+// the group separator, 'a' Arabic's separators, 'f' French's, 's' Swiss German's, anything else a
+// point); the rest is the text, in UTF-8.
 
 #include "number_conversion.h"
 
@@ -49,6 +52,13 @@ Notation notationFor(std::uint8_t selector)
         return {.decimalPoint = QStringLiteral("\u066B")};
     case 'g':
         return {.decimalPoint = QStringLiteral(","), .groupSeparator = QStringLiteral(".")};
+    case 'a':
+        return {.decimalPoint = QStringLiteral("\u066B"),
+                .groupSeparator = QStringLiteral("\u066C")};
+    case 'f':
+        return {.decimalPoint = QStringLiteral(","), .groupSeparator = QStringLiteral("\u202F")};
+    case 's':
+        return {.decimalPoint = QStringLiteral("."), .groupSeparator = QStringLiteral("\u2019")};
     default:
         return {.decimalPoint = QStringLiteral(".")};
     }
@@ -93,21 +103,63 @@ ReferenceParse referenceParse(const QString& mapped)
     return reference;
 }
 
+// The text with its digits in ASCII, if they are all of one script, a minus sign as a hyphen and
+// no direction marks around a leading sign; otherwise as it is, which the reference does not read.
+QString inAsciiDigits(QStringView trimmed)
+{
+    static const QRegularExpression aroundTheSign(
+        QStringLiteral("^[\u200E\u200F\u061C]?(?:([+\\-\u2212])[\u200E\u200F\u061C]?)?"));
+    QString ascii = trimmed.toString().replace(aroundTheSign, QStringLiteral("\\1"));
+    ascii.replace(u'\u2212', u'-');
+    int script = -1;
+    for (QChar& c : ascii) {
+        if (c.category() != QChar::Number_DecimalDigit)
+            continue;
+        const int zero = c.unicode() - c.digitValue();
+        if (script >= 0 && zero != script)
+            return trimmed.toString();
+        script = zero;
+        c = QChar(u'0' + c.digitValue());
+    }
+    return ascii;
+}
+
 ReferenceParse pointReading(QStringView trimmed, const Notation& notation)
 {
-    return referenceParse(trimmed.toString().replace(notation.decimalPoint, QStringLiteral(".")));
+    return referenceParse(
+        inAsciiDigits(trimmed).replace(notation.decimalPoint, QStringLiteral(".")));
+}
+
+// What a person types for the locale's group separator.
+QString groupSeparatorClass(const QString& separator)
+{
+    if (separator == u"\u202F")
+        return QStringLiteral("[ \u00A0\u202F]");
+    if (separator == u"\u2019")
+        return QStringLiteral("['\u2019]");
+    return QStringLiteral("[%1]").arg(QRegularExpression::escape(separator));
 }
 
 // Groups of three after one to three digits, not starting with a zero, at least one group, as in
-// "-12.345.678,9e-3"; the reference reads it without the groups' points.
+// "-12.345.678,9e-3"; the reference reads it without the groups' separators.
 ReferenceParse groupedReading(QStringView trimmed, const Notation& notation)
 {
-    static const QRegularExpression grouped(QStringLiteral("^[+-]?[1-9][0-9]{0,2}(\\.[0-9]{3})+"
-                                                           "(,[0-9]*)?([eE][+-]?[0-9]+)?$"));
-    if (notation.groupSeparator != u"." || notation.decimalPoint != u"," ||
-        !grouped.match(trimmed).hasMatch())
+    if (notation.groupSeparator.isEmpty())
         return {};
-    return referenceParse(trimmed.toString().remove(u'.').replace(u',', u'.'));
+    const QString group = groupSeparatorClass(notation.groupSeparator);
+    // The point is a decimal point too, unless it groups.
+    const QString decimalPoint = QRegularExpression::escape(notation.decimalPoint);
+    const QString decimal =
+        notation.groupSeparator == u"." ? decimalPoint : QStringLiteral("\\.|") + decimalPoint;
+    const QRegularExpression grouped(
+        QStringLiteral("^[+-]?[1-9][0-9]{0,2}(%1[0-9]{3})+((?:%2)[0-9]*)?([eE][+-]?[0-9]+)?$")
+            .arg(group, decimal));
+    const QString ascii = inAsciiDigits(trimmed);
+    if (!grouped.match(ascii).hasMatch())
+        return {};
+    return referenceParse(QString(ascii)
+                              .remove(QRegularExpression(group))
+                              .replace(notation.decimalPoint, QStringLiteral(".")));
 }
 
 bool reads(const ReferenceParse& reference)

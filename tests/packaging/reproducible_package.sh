@@ -7,9 +7,11 @@
 # Builds the Debian packages twice, from two clones of the repository at two paths, one after the
 # other, and compares them byte for byte: the same commit must give the same packages wherever and
 # whenever it is built. Where they differ, diffoscope tells how. It builds the last commit, as a
-# clone does; uncommitted changes are not in it.
+# clone does; uncommitted changes are not in it. Given a Windows Qt as well, it builds and compares
+# the Windows packages, the zip and the installer, instead.
 set -euo pipefail
 source=$1
+windows_qt=${2:-}
 if ! git -C "$source" rev-parse --git-dir >/dev/null 2>&1; then
     echo "$source is no git repository, so there is no commit to clone"
     exit 77
@@ -22,6 +24,14 @@ unset SOURCE_DATE_EPOCH
 build_packages() {
     local tree=$work/$1
     git clone --quiet "$source" "$tree"
+    if [ -n "$windows_qt" ]; then
+        cmake -S "$tree" -B "$tree/build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
+            -DCMAKE_TOOLCHAIN_FILE="$tree/cmake/windows-x64-toolchain.cmake" \
+            -DCMAKE_PREFIX_PATH="$windows_qt" -DQT_HOST_PATH=/usr \
+            -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake >/dev/null
+        cmake --build "$tree/build" --target windows-packages >/dev/null
+        return
+    fi
     # Only the program and what is installed with it: no tests, no benchmarks.
     cmake -S "$tree" -B "$tree/build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
         -DBUILD_TESTING=OFF -DCMAKE_SKIP_INSTALL_ALL_DEPENDENCY=ON >/dev/null
@@ -34,8 +44,16 @@ build_packages one
 build_packages another/tree/at/a/longer/path
 echo "built twice in $((SECONDS - started)) s"
 
+# Every package the build made; none to compare would be no proof of anything.
+patterns='./*.deb ./*.ddeb'
+[ -n "$windows_qt" ] && patterns='./*.zip ./*-setup.exe'
+# shellcheck disable=SC2086 # globbed in the build directory
+packages=$(cd "$work/one/build" && ls $patterns) || {
+    echo "the first build made no $patterns to compare" >&2
+    exit 1
+}
 status=0
-for package in $(cd "$work/one/build" && ls ./*.deb ./*.ddeb); do
+for package in $packages; do
     package=${package#./}
     first=$work/one/build/$package
     second=$work/another/tree/at/a/longer/path/build/$package

@@ -1,0 +1,162 @@
+// SPDX-FileCopyrightText: 2026 Rocket Launcher developers
+//
+// SPDX-License-Identifier: MIT
+
+#include "form_window.h"
+
+#include "cancel_key.h"
+#include "caption_label.h"
+#include "form_accessibility.h"
+#include "picture_box.h"
+#include "text_box_accessibility.h"
+#include "twips.h"
+
+#include <QAccessible>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QIcon>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include <algorithm>
+#include <span>
+
+namespace {
+
+QString toQString(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QAccessibleInterface* accessibleFormWindow(const QString&, QObject* object)
+{
+    auto* window = dynamic_cast<FormWindow*>(object);
+    return window ? new FormAccessible(window) : nullptr;
+}
+
+QAccessibleInterface* accessibleTextBox(const QString&, QObject* object)
+{
+    auto* box = qobject_cast<QLineEdit*>(object);
+    return box && dynamic_cast<FormWindow*>(box->parent()) ? new TextBoxAccessible(*box) : nullptr;
+}
+
+QWidget& createControl(const ControlDefinition& definition, std::string_view formName,
+                       QWidget& window)
+{
+    const QString text = toQString(definition.text);
+    QWidget* control = nullptr;
+    switch (definition.kind) {
+    case ControlKind::Label:
+        control = new CaptionLabel(text, window);
+        break;
+    case ControlKind::TextBox:
+        control = new QLineEdit(text, &window);
+        break;
+    case ControlKind::CommandButton:
+        control = new QPushButton(text, &window);
+        break;
+    case ControlKind::Image: {
+        auto* picture = new PictureBox(text, window);
+        picture->setTop(static_cast<float>(definition.top));
+        control = picture;
+        break;
+    }
+    }
+    control->setObjectName(toQString(definition.name));
+    if (!definition.accessibleName.empty())
+        control->setAccessibleName(translatedFormText(formName, definition.accessibleName));
+    control->setGeometry(twipsToPixels(definition.left), twipsToPixels(definition.top),
+                         twipsToPixels(definition.width), twipsToPixels(definition.height));
+    control->setVisible(definition.state.visible);
+    control->setEnabled(definition.state.enabled);
+    if (!definition.tabIndex)
+        control->setFocusPolicy(Qt::NoFocus);
+    return *control;
+}
+
+std::vector<const ControlDefinition*> inTabOrder(std::span<const ControlDefinition> controls)
+{
+    std::vector<const ControlDefinition*> order;
+    for (const ControlDefinition& control : controls)
+        if (control.tabIndex)
+            order.push_back(&control);
+    std::ranges::sort(order, {},
+                      [](const ControlDefinition* control) { return *control->tabIndex; });
+    return order;
+}
+
+} // namespace
+
+QString translatedFormText(std::string_view formName, std::string_view text)
+{
+    return QCoreApplication::translate(std::string(formName).c_str(), std::string(text).c_str());
+}
+
+FormWindow::FormWindow(const FormDefinition& form, std::function<void()> closing)
+    : form(form), closing(std::move(closing))
+{
+    QAccessible::installFactory(accessibleFormWindow); // once: it is not installed twice
+    QAccessible::installFactory(accessibleTextBox);
+    setObjectName(toQString(form.name));
+    setWindowTitle(toQString(form.caption));
+    setWindowIcon(QIcon(toQString(form.icon)));
+    resize(twipsToPixels(form.clientWidth), twipsToPixels(form.clientHeight));
+
+    for (const ControlDefinition& definition : form.controls)
+        createControl(definition, form.name, *this);
+    for (const std::string_view name : form.stacking)
+        control(name).raise();
+
+    for (const ControlDefinition* definition : inTabOrder(form.controls)) {
+        QWidget& next = control(definition->name);
+        if (!tabOrder.empty())
+            QWidget::setTabOrder(tabOrder.back(), &next);
+        tabOrder.push_back(&next);
+    }
+
+    // A plain window has no cancel button of its own.
+    if (!form.cancelButton.empty())
+        new CancelKey(controlOfKind<QPushButton>(form.cancelButton));
+
+    for (const ControlRelation& relation : form.relations) {
+        auto& from = controlOfKind<QLabel>(relation.from);
+        QWidget& to = control(relation.to);
+        if (relation.relation == Relation::labels)
+            from.setBuddy(&to); // what Qt reports as the label of the control
+        else
+            to.setAccessibleDescription(from.text());
+    }
+}
+
+QWidget& FormWindow::control(std::string_view name) const
+{
+    auto* found = findChild<QWidget*>(toQString(name), Qt::FindDirectChildrenOnly);
+    if (!found)
+        throw std::logic_error("the form has no control named " + std::string(name));
+    return *found;
+}
+
+QWidget* FormWindow::controlDescribedBy(std::string_view label) const
+{
+    const auto describes = [label](const ControlRelation& relation) {
+        return relation.from == label && relation.relation == Relation::describes;
+    };
+    const auto found = std::ranges::find_if(form.relations, describes);
+    return found == form.relations.end() ? nullptr : &control(found->to);
+}
+
+void FormWindow::focusFirstControl()
+{
+    const auto canTakeFocus = [](const QWidget* control) {
+        return (control->focusPolicy() & Qt::TabFocus) && control->isEnabled() &&
+               control->isVisible();
+    };
+    if (const auto first = std::ranges::find_if(tabOrder, canTakeFocus); first != tabOrder.end())
+        (*first)->setFocus(Qt::TabFocusReason);
+}
+
+void FormWindow::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    closing();
+}

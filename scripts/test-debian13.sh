@@ -1,0 +1,86 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Rocket Launcher developers
+#
+# SPDX-License-Identifier: MIT
+
+# Runs the README's test command and the sanitized suite on Debian 13 (trixie), with its Qt 6.8,
+# inside a root of its own made with mmdebstrap from Debian's archive. The last commit is cloned
+# into it and built there from nothing; the machine's own system is left as it is.
+#
+# The root, with every package the suite needs, is kept as a tarball in
+# ${ROCKET_LAUNCHER_CACHE:-/var/cache/rocket-launcher} and unpacked afresh for each run, so that no
+# run sees what another left. The tarball's name holds a digest of everything it is made from (the
+# archive, the suite, the package list and how mmdebstrap makes it): a change of any makes a new
+# one. It is made anew once it is a week old, so that the root follows the archive's updates.
+#
+# Everything runs in mount, process and network namespaces of its own: the root's mounts and every
+# process started in it end with the leg, whichever way it ends, and its X servers, whose sockets
+# are named in the network's namespace, meet none of the machine's. The root needs no network:
+# everything the suite installs is in it already.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/packages.sh
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "Making and entering the Debian 13 root takes root: run it as root." >&2
+    exit 1
+fi
+# mmdebstrap makes the root (its eatmydata hook asks dpkg-architecture, of dpkg-dev); ip brings up
+# the namespace's loopback.
+require_packages mmdebstrap dpkg-dev git iproute2
+
+archive=${DEBIAN_ARCHIVE:-http://deb.debian.org/debian}
+suite=trixie
+# The root holds what the suite's own scripts would install, so that the run installs nothing,
+# and a locale beside C for the tests that read numbers the German way.
+packages=(ca-certificates procps locales "${build_packages[@]}" "${test_packages[@]}")
+# dpkg syncs nothing to disk as it installs into the root being made, which is packed only once
+# whole (mmdebstrap's eatmydata hooks, which leave no eatmydata in it).
+# shellcheck disable=SC2016 # expanded by mmdebstrap
+options=(--variant=apt --hook-dir=/usr/share/mmdebstrap/hooks/eatmydata
+    --customize-hook='echo "de_DE.UTF-8 UTF-8" >>"$1/etc/locale.gen"'
+    --customize-hook='chroot "$1" locale-gen >/dev/null')
+recipe="$archive $suite ${packages[*]} ${options[*]}"
+cache=${ROCKET_LAUNCHER_CACHE:-/var/cache/rocket-launcher}
+tarball=$cache/debian13-$(sha256sum <<<"$recipe" | cut -c1-16).tar
+
+mkdir -p "$cache"
+if [ -z "$(find "$tarball" -mtime -7 2>/dev/null)" ]; then
+    echo "Making the Debian 13 root" >&2
+    rm -f "$cache"/debian13-*.tar "$cache/unfinished.tar"
+    # Made under another name (mmdebstrap writes a tarball where the name ends in .tar) and
+    # renamed once whole, so that an interrupted run leaves no root to be taken for a whole one.
+    mmdebstrap --quiet "${options[@]}" --include="$(IFS=,; echo "${packages[*]}")" \
+        "$suite" "$cache/unfinished.tar" "deb $archive $suite main"
+    mv "$cache/unfinished.tar" "$tarball"
+fi
+
+root=$(mktemp -d "${TMPDIR:-/var/tmp}/debian13.XXXXXX")
+trap 'rm -rf --one-file-system "$root"' EXIT
+tar --extract --file "$tarball" --directory "$root"
+# The last commit, whichever branch holds it, or none.
+git clone --quiet --no-hardlinks --no-checkout . "$root/src"
+git -C "$root/src" fetch --quiet "$PWD" HEAD
+git -C "$root/src" checkout --quiet --detach FETCH_HEAD
+
+# In the namespaces: /proc of the new process namespace, /sys read-only, the device nodes
+# mmdebstrap made with terminals and shared memory of their own, and a /tmp of its own.
+# shellcheck disable=SC2016 # expanded inside the namespaces
+unshare --mount --propagation private --pid --net --fork --kill-child -- bash -euc '
+    root=$1
+    ip link set lo up
+    mount -t proc proc "$root/proc"
+    mount -t sysfs -o ro sysfs "$root/sys"
+    mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
+    ln -sf pts/ptmx "$root/dev/ptmx"
+    mount -t tmpfs tmpfs "$root/dev/shm"
+    mount -t tmpfs tmpfs "$root/tmp"
+    exec chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+        LANG=C.UTF-8 CI="${CI:-}" bash -euc "
+            cd /src
+            status=0
+            scripts/test.sh || status=1
+            scripts/test-sanitized.sh || status=1
+            exit \$status"
+' debian13 "$root"
