@@ -128,6 +128,15 @@ def children(accessible):
     return [accessible.getChildAtIndex(i) for i in range(accessible.childCount)]
 
 
+def role_of(accessible):
+    """The role of an accessible, or None if it is gone: while a window closes, its application
+    may still count it among its children, which then reads as None or answers with an error."""
+    try:
+        return accessible.getRole() if accessible is not None else None
+    except Exception:
+        return None
+
+
 def child(frame, role, name):
     for control in children(frame):
         if control.getRole() == role and control.name == name:
@@ -257,7 +266,7 @@ def main():
 
         def alert():
             for window in children(application):
-                if window.getRole() == pyatspi.ROLE_ALERT:
+                if role_of(window) == pyatspi.ROLE_ALERT:
                     return window
             return None
 
