@@ -71,9 +71,9 @@ void WindowsProgramTest::startAndAFlightThatLeavesTheWindow()
     QVERIFY(program.hasWindow());
     qInfo("Windows under wine and openbox: first frame %lld ms after the start",
           millisecondsToFirstFrame(program));
-    QCOMPARE(RunningProgram::screenshotOf(program.formWindow()).size(), QSize(312, 270));
+    QCOMPARE(RunningProgram::screenshotOf(program.formWindow()).size(), clientAreaPixels());
     const QImage first = program.screenshot();
-    QCOMPARE(rocketTopIn(first), 152);
+    QCOMPARE(rocketTopIn(first), rocketRowAtOpening);
     QVERIFY(!speedBoxIsShown(first));
 
     program.click(startButton);
