@@ -7,18 +7,14 @@
 # Cross-builds the program for 64-bit Windows into build-windows/, with its tests, and packs it:
 # build-windows/rocket-launcher-<version>-setup.exe, an installer, and
 # build-windows/rocket-launcher-<version>-windows-x64.zip, the same program as a portable folder.
-# Qt for Windows is built once from Debian's source and kept under ~/.cache; with --qt-only, only
-# that is done.
+# Qt for Windows is built once from Debian's source and kept under ~/.cache.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
 . scripts/windows-qt.sh
 
-require_packages "${qt_windows_packages[@]}"
+require_packages "${qt_windows_packages[@]}" "${windows_packages[@]}"
 qt_for_windows
-# Asked only for Qt, as CI does beside the Linux legs, it is done.
-[ "${1:-}" = --qt-only ] && exit 0
-require_packages "${windows_packages[@]}"
 # A build made against another Qt starts afresh: CMake keeps the Qt it first found.
 if [ -f build-windows/CMakeCache.txt ] &&
     ! grep -qxF "CMAKE_PREFIX_PATH:UNINITIALIZED=$qt_windows_prefix" build-windows/CMakeCache.txt; then

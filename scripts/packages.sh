@@ -58,8 +58,3 @@ build_program() {
     cmake -S . -B "$directory" "${options[@]}" "${@:2}" >/dev/null
     cmake --build "$directory"
 }
-
-# What making and entering the Debian 13 root takes: mmdebstrap makes it (its eatmydata hook asks
-# dpkg-architecture, of dpkg-dev), git clones the commit into it and ip brings up the loopback of
-# its network namespace.
-debian13_packages=(mmdebstrap dpkg-dev git iproute2)

@@ -7,7 +7,6 @@
 # Runs the README's test command and the sanitized suite on Debian 13 (trixie), with its Qt 6.8,
 # inside a root of its own made with mmdebstrap from Debian's archive. The last commit is cloned
 # into it and built there from nothing; the machine's own system is left as it is.
-# With --root-only it makes the root and runs nothing in it.
 #
 # The root, with every package the suite needs, is kept as a tarball in
 # ${ROCKET_LAUNCHER_CACHE:-/var/cache/rocket-launcher} and unpacked afresh for each run, so that no
@@ -27,7 +26,9 @@ if [ "$(id -u)" -ne 0 ]; then
     echo "Making and entering the Debian 13 root takes root: run it as root." >&2
     exit 1
 fi
-require_packages "${debian13_packages[@]}"
+# mmdebstrap makes the root (its eatmydata hook asks dpkg-architecture, of dpkg-dev); ip brings up
+# the namespace's loopback.
+require_packages mmdebstrap dpkg-dev git iproute2
 
 archive=${DEBIAN_ARCHIVE:-http://deb.debian.org/debian}
 suite=trixie
@@ -54,8 +55,6 @@ if [ -z "$(find "$tarball" -mtime -7 2>/dev/null)" ]; then
         "$suite" "$cache/unfinished.tar" "deb $archive $suite main"
     mv "$cache/unfinished.tar" "$tarball"
 fi
-# Asked only to make the root, as CI does beside the Debian 12 legs, it is done.
-[ "${1:-}" = --root-only ] && exit 0
 
 root=$(mktemp -d "${TMPDIR:-/var/tmp}/debian13.XXXXXX")
 trap 'rm -rf --one-file-system "$root"' EXIT
