@@ -3,7 +3,9 @@
 # SPDX-License-Identifier: MIT
 
 # Installs the Debian packages a command needs; sourced by the scripts beside it.
-# As root it installs them; otherwise it prints the line that would, and stops.
+# As root it installs them; otherwise it prints the line that would, and stops. The lists below
+# name everything the commands use, so nothing merely recommended is installed: that would more
+# than double what is fetched (diffoscope alone recommends R, Java and Android's tools).
 
 require_packages() {
     local missing=()
@@ -16,12 +18,12 @@ require_packages() {
 
     if [ "$(id -u)" -ne 0 ]; then
         echo "These Debian packages are missing. Install them with:" >&2
-        echo "  sudo apt-get install -y ${missing[*]}" >&2
+        echo "  sudo apt-get install -y --no-install-recommends ${missing[*]}" >&2
         exit 1
     fi
     echo "Installing ${missing[*]}" >&2
     apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}" >/dev/null
 }
 
 # What building the program takes; qt6-tools-dev has the CMake side of lupdate and lrelease,
