@@ -20,4 +20,5 @@ options=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWINDOWS_BUILD_DIR="$PWD/bu
 [ -n "${CI:-}" ] && options+=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
 cmake -S . -B build-windows-tests "${options[@]}" >/dev/null
 cmake --build build-windows-tests --target test_windows_program
-ctest --test-dir build-windows-tests --tests-regex '^test_windows_' --output-on-failure
+ctest --test-dir build-windows-tests --tests-regex '^test_windows_' --output-on-failure \
+    --parallel "$(nproc)"
