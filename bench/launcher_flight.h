@@ -5,8 +5,8 @@
 #pragma once
 
 #include "flight.h"
+#include "form/host.h"
 #include "form1.h"
-#include "host.h"
 
 #include <QStringList>
 

@@ -4,8 +4,8 @@
 
 #include "form1.h"
 
-#include "host.h"
-#include "number_conversion.h"
+#include "form/host.h"
+#include "numbers/number_conversion.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "controls.h"
+#include "form/controls.h"
 
 class Host;
 

@@ -4,6 +4,6 @@
 
 #pragma once
 
-#include "form_definition.h"
+#include "form/form_definition.h"
 
 const FormDefinition& form1Definition();

@@ -4,8 +4,8 @@
 
 #pragma once
 
+#include "form/twips.h"
 #include "form1_definition.h"
-#include "twips.h"
 
 #include <QRect>
 #include <QSize>

@@ -4,9 +4,9 @@
 
 #pragma once
 
+#include "form/host.h"
 #include "form1.h"
 #include "form1_definition.h"
-#include "host.h"
 
 #include <QApplication>
 #include <QClipboard>

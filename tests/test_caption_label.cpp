@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "caption_label.h"
 #include "form1_layout.h"
+#include "widgets/caption_label.h"
 
 #include <QImage>
 #include <QTest>

@@ -4,8 +4,8 @@
 
 #include "form1_layout.h"
 #include "launcher.h"
-#include "program_identity.h"
-#include "translations.h"
+#include "platform/program_identity.h"
+#include "reporting/translations.h"
 
 #include <QContextMenuEvent>
 #include <QMenu>

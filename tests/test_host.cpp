@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "host.h"
+#include "form/host.h"
 
 #include <QLineEdit>
 #include <QPushButton>

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "accessibility/form_accessibility.h"
 #include "form1_layout.h"
-#include "form_accessibility.h"
 #include "launcher.h"
 
 #include <QAccessible>

@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "failure.h"
-#include "number_conversion.h"
+#include "numbers/number_conversion.h"
+#include "reporting/failure.h"
 
 #include <QLocale>
 #include <QTest>

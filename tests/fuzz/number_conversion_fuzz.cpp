@@ -18,7 +18,7 @@
 // the group separator, 'a' Arabic's separators, 'f' French's, 's' Swiss German's, anything else a
 // point); the rest is the text, in UTF-8.
 
-#include "number_conversion.h"
+#include "numbers/number_conversion.h"
 
 #include <QRegularExpression>
 #include <QString>

@@ -4,9 +4,9 @@
 
 #pragma once
 
-#include "controls.h"
-#include "failure_message.h"
-#include "form_definition.h"
+#include "form/controls.h"
+#include "form/form_definition.h"
+#include "reporting/failure_message.h"
 
 #include <QPointer>
 #include <QString>

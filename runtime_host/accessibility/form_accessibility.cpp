@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "form_accessibility.h"
+#include "accessibility/form_accessibility.h"
 
 #include <QWidget>
 

@@ -2,13 +2,13 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "controls.h"
+#include "form/controls.h"
 
-#include "failure.h"
-#include "host.h"
-#include "messages.h"
-#include "number_conversion.h"
-#include "picture_box.h"
+#include "form/host.h"
+#include "numbers/number_conversion.h"
+#include "reporting/failure.h"
+#include "reporting/messages.h"
+#include "widgets/picture_box.h"
 
 #include <QLabel>
 #include <QLineEdit>

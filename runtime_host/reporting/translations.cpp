@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "translations.h"
+#include "reporting/translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

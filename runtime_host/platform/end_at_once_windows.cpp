@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "end_at_once.h"
+#include "platform/end_at_once.h"
 
 // Qt takes its windows down on Windows as it should: the program ends the usual way.
 void endAtOnceWhereTakingWindowsDownIsUnsafe(int /*status*/) {}

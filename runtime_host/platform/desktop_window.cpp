@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "desktop_window.h"
+#include "platform/desktop_window.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

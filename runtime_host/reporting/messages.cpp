@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "messages.h"
+#include "reporting/messages.h"
 
 #include <QCoreApplication>
 #include <QLocale>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "destroyed_window_watch.h"
+#include "platform/destroyed_window_watch.h"
 
 // On Windows only the thread that made a window can destroy it: another program can ask it to
 // close, which reaches the form as a close event, but cannot take it away unseen. There is

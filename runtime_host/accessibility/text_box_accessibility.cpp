@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "text_box_accessibility.h"
+#include "accessibility/text_box_accessibility.h"
 
 #include <QFontMetrics>
 #include <QLineEdit>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "end_at_once.h"
+#include "platform/end_at_once.h"
 
 #include <QGuiApplication>
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "failure_message.h"
+#include "reporting/failure_message.h"
 
 #include <QLineEdit>
 #include <QMessageBox>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "caption_label.h"
+#include "widgets/caption_label.h"
 
 #include <QGlyphRun>
 #include <QPaintEvent>

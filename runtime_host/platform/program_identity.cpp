@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "program_identity.h"
+#include "platform/program_identity.h"
 
 #include <QGuiApplication>
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "cancel_key.h"
+#include "widgets/cancel_key.h"
 
 #include <QEvent>
 #include <QPushButton>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "refusal_notice.h"
+#include "widgets/refusal_notice.h"
 
 #include <QLineEdit>
 #include <QScreen>

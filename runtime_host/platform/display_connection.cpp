@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "display_connection.h"
+#include "platform/display_connection.h"
 
 #include <QFileInfo>
 #include <QStringList>

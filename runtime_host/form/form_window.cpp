@@ -2,14 +2,14 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "form_window.h"
+#include "form/form_window.h"
 
-#include "cancel_key.h"
-#include "caption_label.h"
-#include "form_accessibility.h"
-#include "picture_box.h"
-#include "text_box_accessibility.h"
-#include "twips.h"
+#include "accessibility/form_accessibility.h"
+#include "accessibility/text_box_accessibility.h"
+#include "form/twips.h"
+#include "widgets/cancel_key.h"
+#include "widgets/caption_label.h"
+#include "widgets/picture_box.h"
 
 #include <QAccessible>
 #include <QCloseEvent>

@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "number_conversion.h"
+#include "numbers/number_conversion.h"
 
-#include "failure.h"
+#include "reporting/failure.h"
 
 #include <QCoreApplication>
 #include <QLocale>

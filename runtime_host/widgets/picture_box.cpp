@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "picture_box.h"
+#include "widgets/picture_box.h"
 
-#include "twips.h"
+#include "form/twips.h"
 
 #include <QFileInfo>
 #include <QPainter>

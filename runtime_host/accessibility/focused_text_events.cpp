@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "focused_text_events.h"
+#include "accessibility/focused_text_events.h"
 
 #include <QAccessible>
 #include <QPointer>

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "destroyed_window_watch.h"
+#include "platform/destroyed_window_watch.h"
 
 #include <QCoreApplication>
 

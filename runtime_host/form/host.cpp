@@ -2,19 +2,19 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "host.h"
+#include "form/host.h"
 
-#include "destroyed_window_watch.h"
-#include "end_at_once.h"
-#include "failure.h"
-#include "failure_message.h"
-#include "focused_text_events.h"
-#include "form_accessibility.h"
-#include "form_window.h"
-#include "length_bound.h"
-#include "messages.h"
-#include "picture_box.h"
-#include "refusal_notice.h"
+#include "accessibility/focused_text_events.h"
+#include "accessibility/form_accessibility.h"
+#include "form/form_window.h"
+#include "platform/destroyed_window_watch.h"
+#include "platform/end_at_once.h"
+#include "reporting/failure.h"
+#include "reporting/failure_message.h"
+#include "reporting/messages.h"
+#include "widgets/length_bound.h"
+#include "widgets/picture_box.h"
+#include "widgets/refusal_notice.h"
 
 #include <QAccessible>
 #include <QCoreApplication>

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "form_definition.h"
+#include "form/form_definition.h"
 
 #include <QWidget>
 

@@ -2,7 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "length_bound.h"
+#include "widgets/length_bound.h"
 
 #include <QLineEdit>
 
