@@ -3,7 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "numbers/number_conversion.h"
-#include "reporting/failure.h"
+#include "reporting/quoted_text.h"
 
 #include <QLocale>
 #include <QTest>
@@ -198,44 +198,36 @@ void NumberConversionTest::readsTheLocalesOwnGroups()
 
 void NumberConversionTest::followsTheUserLocale()
 {
-    const auto speed = [] { return QStringLiteral("speed"); };
     QLocale::setDefault(QLocale(QLocale::German));
-    QCOMPARE(textToDouble("1,5", speed), 1.5);
-    QCOMPARE(textToDouble("1.5", speed), 1.5);
-    QCOMPARE(textToDouble("1.000,5", speed), 1000.5);
-    try {
-        textToDouble("-1.000", speed);
-        QFAIL("an ambiguous text was read");
-    } catch (const Failure& failure) {
-        QCOMPARE(failure.message(),
-                 "The speed \u201C-1.000\u201D can be read as \u201C-1000\u201D or "
-                 "as \u201C-1,000\u201D: type one of those.");
-    }
+    QCOMPARE(readNumber("1,5").value, 1.5);
+    QCOMPARE(readNumber("1.5").value, 1.5);
+    QCOMPARE(readNumber("1.000,5").value, 1000.5);
+    QCOMPARE(readNumber("-1.000").error, NumberError::Ambiguous);
 
     // Where the point never groups digits it is the decimal point, and nothing else groups them.
     for (const QLocale::Language language : {QLocale::C, QLocale::English}) {
         QLocale::setDefault(QLocale(language));
-        QCOMPARE(textToDouble("-1.000", speed), -1.0);
-        QVERIFY_THROWS_EXCEPTION(Failure, textToDouble("1,000", speed));
+        QCOMPARE(readNumber("-1.000").value, -1.0);
+        QVERIFY(readNumber("1,000").error);
     }
-    QVERIFY_THROWS_EXCEPTION(Failure, textToDouble("1,5", speed));
+    QVERIFY(readNumber("1,5").error);
 
     // Nor is a comma read as grouping where the locale groups with one: where it is the decimal
     // point, "1,5" is one and a half.
     QLocale::setDefault(QLocale("hi_IN"));
-    QVERIFY_THROWS_EXCEPTION(Failure, textToDouble("1,000", speed));
-    QCOMPARE(textToDouble("\u0967\u0966\u0966", speed), 100.0);
+    QVERIFY(readNumber("1,000").error);
+    QCOMPARE(readNumber("\u0967\u0966\u0966").value, 100.0);
     QLocale::setDefault(QLocale("ar_EG"));
-    QCOMPARE(textToDouble("\u0661\u0660\u0660", speed), 100.0);
-    QCOMPARE(textToDouble("100", speed), 100.0);
-    QCOMPARE(textToDouble("\u0663\u066B\u0665", speed), 3.5);
-    QCOMPARE(textToDouble("3.5", speed), 3.5);
+    QCOMPARE(readNumber("\u0661\u0660\u0660").value, 100.0);
+    QCOMPARE(readNumber("100").value, 100.0);
+    QCOMPARE(readNumber("\u0663\u066B\u0665").value, 3.5);
+    QCOMPARE(readNumber("3.5").value, 3.5);
     QLocale::setDefault(QLocale("fr_FR"));
-    QCOMPARE(textToDouble("1 000,5", speed), 1000.5);
+    QCOMPARE(readNumber("1 000,5").value, 1000.5);
     QLocale::setDefault(QLocale("de_CH"));
-    QCOMPARE(textToDouble("1'000", speed), 1000.0);
+    QCOMPARE(readNumber("1'000").value, 1000.0);
     QLocale::setDefault(QLocale::c());
-    QVERIFY_THROWS_EXCEPTION(Failure, textToDouble("1 000", speed));
+    QVERIFY(readNumber("1 000").error);
 }
 
 // A number as the locale writes it, in a message or anywhere, is one the box reads, except where
@@ -253,16 +245,15 @@ void NumberConversionTest::readsWhatEachLocaleWrites()
     QFETCH(QString, locale);
     const QLocale written(locale);
     QLocale::setDefault(written);
-    const auto speed = [] { return QStringLiteral("speed"); };
     const QString groupSeparator = written.groupSeparator();
     const bool groupsUnread = groupSeparator == u"." || groupSeparator == u",";
     for (const double value : {100.0, 3.5, -2.25, 10000.0, -1234567.5}) {
         const QString text = written.toString(value, 'f', QLocale::FloatingPointShortest);
-        try {
-            QCOMPARE(textToDouble(text, speed), value);
-        } catch (const Failure&) {
+        const ParsedNumber read = readNumber(text);
+        if (read.error)
             QVERIFY2(groupsUnread && text.contains(groupSeparator), qPrintable(text));
-        }
+        else
+            QCOMPARE(read.value, value);
     }
     QLocale::setDefault(QLocale::c());
 }

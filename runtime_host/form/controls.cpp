@@ -60,11 +60,12 @@ void TextBox::onChange(Procedure procedure)
 
 double textToDouble(const TextBox& box, const char* quantity)
 {
-    try {
-        return textToDouble(box.text(), [&] { return box.host->translated(quantity); });
-    } catch (const Failure& failure) {
-        throw Failure(failure.message(), box.widget);
-    }
+    const QString text = box.text();
+    const ParsedNumber number = readNumber(text);
+    if (number.error)
+        throw Failure(numberFailure(*number.error, text, box.host->translated(quantity)),
+                      box.widget);
+    return number.value;
 }
 
 void CommandButton::setEnabled(bool enabled)

@@ -58,7 +58,7 @@ private:
     QLineEdit* widget;
 };
 
-// The box's text, read afresh, as a double (the host's textToDouble); a failure concerns the box,
+// The box's text, read afresh, as a double in the user's locale; a failure concerns the box,
 // which gets the focus once the failure has been reported. The quantity is a text of the form,
 // marked with QT_TRANSLATE_NOOP in the form's name, as "speed" is in Form1's.
 double textToDouble(const TextBox& box, const char* quantity);

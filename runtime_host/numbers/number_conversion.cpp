@@ -4,9 +4,6 @@
 
 #include "numbers/number_conversion.h"
 
-#include "reporting/failure.h"
-
-#include <QCoreApplication>
 #include <QLocale>
 
 #include <algorithm>
@@ -144,12 +141,6 @@ bool containsGroupSeparator(QStringView text, QStringView separator)
                                [separator](QChar c) { return separatesGroups(c, separator); });
 }
 
-// The translation context of the conversion's messages.
-class NumberConversion
-{
-    Q_DECLARE_TR_FUNCTIONS(NumberConversion)
-};
-
 } // namespace
 
 ParsedNumber parseNumber(QStringView text, QStringView localeDecimalPoint,
@@ -182,7 +173,7 @@ ParsedNumber parseNumber(QStringView text, QStringView localeDecimalPoint,
     return parsed;
 }
 
-double textToDouble(const QString& text, const std::function<QString()>& quantity)
+ParsedNumber readNumber(const QString& text)
 {
     // The point is a decimal point in every locale. Where it groups digits as well, a grouped text
     // is read as the locale reads it, and one that reads both ways is refused. A separator that
@@ -198,58 +189,5 @@ double textToDouble(const QString& text, const std::function<QString()>& quantit
     const QString groupSeparator = plainDigits ? QString() : locale.groupSeparator();
     const bool readsGroups =
         groupSeparator != u"," && (groupSeparator != u"." || text.contains(u'.'));
-    const ParsedNumber parsed =
-        parseNumber(text, decimalPoint, readsGroups ? QStringView(groupSeparator) : u"");
-    if (!parsed.error)
-        return parsed.value;
-
-    const QString named = quantity();
-    switch (*parsed.error) {
-    case NumberError::Empty:
-        //: %1 is the quantity.
-        throw Failure(
-            NumberConversion::tr("The %1 must be a number, but none was entered.").arg(named));
-    case NumberError::NotANumber:
-        //: %1 is the quantity, %2 the quoted text.
-        throw Failure(NumberConversion::tr("The %1 must be a number, not %2.")
-                          .arg(named, quotedForMessage(text)));
-    case NumberError::Ambiguous: {
-        // One point, in both readings: a group separator, or a decimal point.
-        const QString trimmed = text.trimmed();
-        const QString grouped = QString(trimmed).remove(u'.');
-        const QString decimal = QString(trimmed).replace(u'.', decimalPoint);
-        //: %1 is the quantity, %2 the quoted text, %3 and %4 the same text with the point read as
-        //: a digit-group separator and as a decimal point.
-        throw Failure(
-            NumberConversion::tr("The %1 %2 can be read as %3 or as %4: type one of those.")
-                .arg(named, quotedForMessage(text), quotedForMessage(grouped),
-                     quotedForMessage(decimal)));
-    }
-    case NumberError::OutOfRange:
-        break;
-    }
-    //: %1 is the quantity, %2 the quoted text.
-    throw Failure(NumberConversion::tr("The %1 %2 is too large or too small a number.")
-                      .arg(named, quotedForMessage(text)));
-}
-
-QString quotedForMessage(QStringView text)
-{
-    constexpr qsizetype longest = 40;
-    constexpr qsizetype keptOfLong = longest - 1;
-
-    QStringView shown = text;
-    if (text.size() > longest) {
-        shown = text.first(keptOfLong);
-        if (shown.back().isHighSurrogate())
-            shown.chop(1); // never split a character in two
-    }
-    QString visible;
-    visible.reserve(shown.size() + 1);
-    for (const QChar c : shown)
-        visible += c.isPrint() || c.isSurrogate() ? c : QChar(QChar::ReplacementCharacter);
-    if (shown.size() < text.size())
-        visible += u'\u2026';
-    //: Quotation marks around a text that was typed, in the language's own.
-    return NumberConversion::tr("“%1”", "quotation marks").arg(visible);
+    return parseNumber(text, decimalPoint, readsGroups ? QStringView(groupSeparator) : u"");
 }

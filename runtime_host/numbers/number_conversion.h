@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringView>
 
-#include <functional>
 #include <optional>
 
 enum class NumberError { Empty, NotANumber, Ambiguous, OutOfRange };
@@ -32,11 +31,5 @@ struct ParsedNumber
 ParsedNumber parseNumber(QStringView text, QStringView localeDecimalPoint,
                          QStringView localeGroupSeparator);
 
-// The text as a double, in the user's locale; a failure, naming the quantity, when it is none.
-// The quantity's name, in the user's language, is asked for only when a failure names it: a
-// flight converts at every step.
-double textToDouble(const QString& text, const std::function<QString()>& quantity);
-
-// The text as it can stand quoted in a message, in the quotation marks of the user's language:
-// control characters made visible, and cut short.
-QString quotedForMessage(QStringView text);
+// The text as a number in the user's locale.
+ParsedNumber readNumber(const QString& text);

@@ -4,6 +4,8 @@
 
 #include "reporting/messages.h"
 
+#include "reporting/quoted_text.h"
+
 #include <QCoreApplication>
 #include <QLocale>
 #include <QWidget>
@@ -16,6 +18,12 @@ namespace {
 class Messages
 {
     Q_DECLARE_TR_FUNCTIONS(Messages)
+};
+
+// The translation context of the conversion's messages.
+class NumberConversion
+{
+    Q_DECLARE_TR_FUNCTIONS(NumberConversion)
 };
 
 // A distance in twips with every digit that tells it from another, so that one just beyond the
@@ -68,4 +76,33 @@ QString beyondTheRange(const QWidget& picture, double top, double farthest)
     return Messages::tr("The %1 cannot go more than %2 twips above the top of the window. "
                         "This step would take it %3 twips above.")
         .arg(name, farthestDistance, distance);
+}
+
+QString numberFailure(NumberError error, const QString& text, const QString& quantity)
+{
+    switch (error) {
+    case NumberError::Empty:
+        //: %1 is the quantity.
+        return NumberConversion::tr("The %1 must be a number, but none was entered.").arg(quantity);
+    case NumberError::NotANumber:
+        //: %1 is the quantity, %2 the quoted text.
+        return NumberConversion::tr("The %1 must be a number, not %2.")
+            .arg(quantity, quotedForMessage(text));
+    case NumberError::Ambiguous: {
+        // One point, in both readings: a group separator, or a decimal point.
+        const QString trimmed = text.trimmed();
+        const QString grouped = QString(trimmed).remove(u'.');
+        const QString decimal = QString(trimmed).replace(u'.', QLocale().decimalPoint());
+        //: %1 is the quantity, %2 the quoted text, %3 and %4 the same text with the point read as
+        //: a digit-group separator and as a decimal point.
+        return NumberConversion::tr("The %1 %2 can be read as %3 or as %4: type one of those.")
+            .arg(quantity, quotedForMessage(text), quotedForMessage(grouped),
+                 quotedForMessage(decimal));
+    }
+    case NumberError::OutOfRange:
+        break;
+    }
+    //: %1 is the quantity, %2 the quoted text.
+    return NumberConversion::tr("The %1 %2 is too large or too small a number.")
+        .arg(quantity, quotedForMessage(text));
 }

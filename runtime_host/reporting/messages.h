@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "numbers/number_conversion.h"
+
 #include <QString>
 
 class QWidget;
@@ -20,3 +22,6 @@ QString tooLongForTheBox(const QWidget& box, int longest);
 // A picture placed at `top` twips, beyond the `farthest` a control accepts either way, or at no
 // number at all.
 QString beyondTheRange(const QWidget& picture, double top, double farthest);
+
+// A text that is no number, as the conversion found it, naming the quantity it was to give.
+QString numberFailure(NumberError error, const QString& text, const QString& quantity);

@@ -19,6 +19,7 @@
 // point); the rest is the text, in UTF-8.
 
 #include "numbers/number_conversion.h"
+#include "reporting/quoted_text.h"
 
 #include <QRegularExpression>
 #include <QString>

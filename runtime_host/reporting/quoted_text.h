@@ -1,0 +1,12 @@
+// SPDX-FileCopyrightText: 2026 Rocket Launcher developers
+//
+// SPDX-License-Identifier: MIT
+
+#pragma once
+
+#include <QString>
+#include <QStringView>
+
+// The text as it can stand quoted in a message, in the quotation marks of the user's language:
+// control characters made visible, and cut short.
+QString quotedForMessage(QStringView text);
