@@ -5,7 +5,6 @@
 #include "form1.h"
 
 #include "form/host.h"
-#include "numbers/number_conversion.h"
 
 namespace {
 
@@ -40,8 +39,7 @@ void Form1::cmdStart_Click()
 void Form1::cmdLaunch_Click()
 {
     do {
-        //: The quantity that a failure to read the speed box names: "The %1 must be a number".
-        const double speed = textToDouble(txtSpeed, QT_TRANSLATE_NOOP("Form1", "speed"));
+        const double speed = textToDouble(txtSpeed);
         imgRocket.setTop(double{imgRocket.top()} - speed);
         host.pumpEvents();
     } while (imgRocket.top() >= topLimit);

@@ -45,6 +45,30 @@ constexpr std::array announcements{
 };
 // clang-format on
 
+// What the person is told of the speed box and the rocket. The box's label reads "Speed" in every
+// language, and so a screen reader names the box: the sentences name it so.
+// clang-format off
+constexpr std::array messages{
+    //: The speed box is empty. Its label reads "Speed" in every language: name the box so.
+    ControlMessage{"txtSpeed",  MessageKind::noNumber,         QT_TRANSLATE_NOOP("Form1", "The speed must be a number, but none was entered.")},
+    //: %1 is the speed box's text, quoted. Its label reads "Speed" in every language: name the box so.
+    ControlMessage{"txtSpeed",  MessageKind::notANumber,       QT_TRANSLATE_NOOP("Form1", "The speed must be a number, not %1.")},
+    //: %1 is the speed box's text, %2 and %3 the same text with its point read as a digit-group separator and as a decimal point, all quoted.
+    //: The box's label reads "Speed" in every language: name the box so.
+    ControlMessage{"txtSpeed",  MessageKind::readsTwoWays,     QT_TRANSLATE_NOOP("Form1", "The speed %1 can be read as %2 or as %3: type one of those.")},
+    //: %1 is the speed box's text, quoted. Its label reads "Speed" in every language: name the box so.
+    ControlMessage{"txtSpeed",  MessageKind::outOfRange,       QT_TRANSLATE_NOOP("Form1", "The speed %1 is too large or too small a number.")},
+    //: An edit of the speed box was refused; %1 is the most characters it holds. Its label reads "Speed" in every language: name the box so.
+    ControlMessage{"txtSpeed",  MessageKind::tooLong,          QT_TRANSLATE_NOOP("Form1", "The speed box holds at most %1 characters. The text was not entered.")},
+    //: %1 is the farthest the rocket may go, %2 how far this step of its flight would take it.
+    ControlMessage{"imgRocket", MessageKind::tooFarBelow,      QT_TRANSLATE_NOOP("Form1", "The rocket cannot go more than %1 twips below the top of the window. This step would take it %2 twips below.")},
+    //: %1 is the farthest the rocket may go, %2 how far this step of its flight would take it.
+    ControlMessage{"imgRocket", MessageKind::tooFarAbove,      QT_TRANSLATE_NOOP("Form1", "The rocket cannot go more than %1 twips above the top of the window. This step would take it %2 twips above.")},
+    //: A step of the rocket's flight gave no number as its position.
+    ControlMessage{"imgRocket", MessageKind::placedAtNoNumber, QT_TRANSLATE_NOOP("Form1", "The rocket cannot be placed at a position that is no number.")},
+};
+// clang-format on
+
 constexpr FormDefinition form1{
     .name = "Form1",
     .caption = "Form1",
@@ -56,6 +80,7 @@ constexpr FormDefinition form1{
     .cancelButton = "cmdStart",
     .relations = relations,
     .announcements = announcements,
+    .messages = messages,
 };
 
 using namespace definition_checks;
@@ -64,7 +89,9 @@ static_assert(everyControlStandsOnceInTheStacking(form1),
               "a control is named twice, or is missing from the stacking or stands in it twice");
 static_assert(noTwoControlsShareATabIndex(form1), "two controls share a tab index");
 static_assert(everyNameIsAControl(form1),
-              "the cancel button, a relation or an announcement names no control of the form");
+              "the cancel button, a relation, an announcement or a message names no control");
+static_assert(noControlHasTwoSentencesForAMessage(form1),
+              "a control has two sentences for a message");
 
 } // namespace
 

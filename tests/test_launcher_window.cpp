@@ -1017,7 +1017,7 @@ void LauncherWindowTest::refusedEditIsToldBesideTheBox()
     QVERIFY(!box->hasSelectedText());
     QCOMPARE(box->cursorPosition(), TextBox::longestText);
     QCOMPARE(QApplication::topLevelWidgets().size(), 2); // the form and the tip, no message
-    const QString why = "The speed box holds at most 10,000 characters. The text was not entered.";
+    const QString why = "The speed box holds at most 10000 characters. The text was not entered.";
     const auto* tip = launcher.window().findChild<QLabel*>("refusalNotice");
     QVERIFY(tip && tip->isVisible());
     QCOMPARE(tip->text(), why);

@@ -24,70 +24,87 @@
         <translation>Die Rakete steht auf der Startrampe</translation>
     </message>
     <message>
-        <source>speed</source>
-        <extracomment>The quantity that a failure to read the speed box names: &quot;The %1 must be a number&quot;.</extracomment>
-        <translation>Geschwindigkeit</translation>
+        <source>The speed must be a number, but none was entered.</source>
+        <extracomment>The speed box is empty. Its label reads &quot;Speed&quot; in every language: name the box so.</extracomment>
+        <translation>Das Feld „Speed“ muss eine Zahl enthalten, es wurde aber keine eingegeben.</translation>
+    </message>
+    <message>
+        <source>The speed must be a number, not %1.</source>
+        <extracomment>%1 is the speed box&apos;s text, quoted. Its label reads &quot;Speed&quot; in every language: name the box so.</extracomment>
+        <translation>Das Feld „Speed“ muss eine Zahl enthalten, nicht %1.</translation>
+    </message>
+    <message>
+        <source>The speed %1 can be read as %2 or as %3: type one of those.</source>
+        <extracomment>%1 is the speed box&apos;s text, %2 and %3 the same text with its point read as a digit-group separator and as a decimal point, all quoted. The box&apos;s label reads &quot;Speed&quot; in every language: name the box so.</extracomment>
+        <translation>Die Eingabe %1 im Feld „Speed“ lässt sich als %2 oder als %3 lesen: Geben Sie eine der beiden Schreibweisen ein.</translation>
+    </message>
+    <message>
+        <source>The speed %1 is too large or too small a number.</source>
+        <extracomment>%1 is the speed box&apos;s text, quoted. Its label reads &quot;Speed&quot; in every language: name the box so.</extracomment>
+        <translation>Die Eingabe %1 im Feld „Speed“ ist als Zahl zu groß oder zu klein.</translation>
+    </message>
+    <message>
+        <source>The speed box holds at most %1 characters. The text was not entered.</source>
+        <extracomment>An edit of the speed box was refused; %1 is the most characters it holds. Its label reads &quot;Speed&quot; in every language: name the box so.</extracomment>
+        <translation>Das Feld „Speed“ fasst höchstens %1 Zeichen. Der Text wurde nicht übernommen.</translation>
+    </message>
+    <message>
+        <source>The rocket cannot go more than %1 twips below the top of the window. This step would take it %2 twips below.</source>
+        <extracomment>%1 is the farthest the rocket may go, %2 how far this step of its flight would take it.</extracomment>
+        <translation>Die Rakete kann nicht mehr als %1 Twips unter den oberen Rand des Fensters gelangen. Dieser Schritt brächte sie %2 Twips darunter.</translation>
+    </message>
+    <message>
+        <source>The rocket cannot go more than %1 twips above the top of the window. This step would take it %2 twips above.</source>
+        <extracomment>%1 is the farthest the rocket may go, %2 how far this step of its flight would take it.</extracomment>
+        <translation>Die Rakete kann nicht mehr als %1 Twips über den oberen Rand des Fensters gelangen. Dieser Schritt brächte sie %2 Twips darüber.</translation>
+    </message>
+    <message>
+        <source>The rocket cannot be placed at a position that is no number.</source>
+        <extracomment>A step of the rocket&apos;s flight gave no number as its position.</extracomment>
+        <translation>Die Rakete kann nicht an eine Stelle gesetzt werden, die keine Zahl ist.</translation>
     </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
-        <source>lower case</source>
-        <comment>name inside a sentence</comment>
-        <extracomment>How a control&apos;s name is written inside a sentence: translate as &quot;lower case&quot; where the language writes names of things in lower case there, as &quot;as it is&quot; where it does not.</extracomment>
-        <translation>as it is</translation>
+        <source>The box must hold a number, but none was entered.</source>
+        <extracomment>Said of a text box the form gives no sentence of its own for.</extracomment>
+        <translation>Das Feld muss eine Zahl enthalten, es wurde aber keine eingegeben.</translation>
     </message>
     <message>
-        <source>The %1 box holds at most %2 characters. The text was not entered.</source>
-        <extracomment>%1 is the box&apos;s name, %2 the most characters it holds.</extracomment>
-        <translation>Das Feld „%1“ fasst höchstens %2 Zeichen. Der Text wurde nicht übernommen.</translation>
+        <source>The box must hold a number, not %1.</source>
+        <extracomment>%1 is the box&apos;s text, quoted.</extracomment>
+        <translation>Das Feld muss eine Zahl enthalten, nicht %1.</translation>
     </message>
     <message>
-        <source>text</source>
-        <translation>Text</translation>
+        <source>The number %1 can be read as %2 or as %3: type one of those.</source>
+        <extracomment>%1 is the box&apos;s text, %2 and %3 the same text with its point read as a digit-group separator and as a decimal point, all quoted.</extracomment>
+        <translation>Die Zahl %1 lässt sich als %2 oder als %3 lesen: Geben Sie eine der beiden Schreibweisen ein.</translation>
     </message>
     <message>
-        <source>picture</source>
-        <extracomment>What a message calls a picture that has no name of its own.</extracomment>
-        <translation>Grafik</translation>
+        <source>The number %1 is too large or too small.</source>
+        <extracomment>%1 is the box&apos;s text, quoted.</extracomment>
+        <translation>Die Zahl %1 ist zu groß oder zu klein.</translation>
     </message>
     <message>
-        <source>The %1 cannot be placed at a position that is no number.</source>
-        <extracomment>%1 is the picture&apos;s name.</extracomment>
-        <translation>Die %1 kann nicht an eine Stelle gesetzt werden, die keine Zahl ist.</translation>
+        <source>The box holds at most %1 characters. The text was not entered.</source>
+        <extracomment>%1 is the most characters the box holds.</extracomment>
+        <translation>Das Feld fasst höchstens %1 Zeichen. Der Text wurde nicht übernommen.</translation>
     </message>
     <message>
-        <source>The %1 cannot go more than %2 twips below the top of the window. This step would take it %3 twips below.</source>
-        <extracomment>%1 is the picture&apos;s name, %2 the farthest distance, %3 the distance asked for.</extracomment>
-        <translation>Die %1 kann nicht mehr als %2 Twips unter den oberen Rand des Fensters gelangen. Dieser Schritt brächte sie %3 Twips darunter.</translation>
+        <source>The picture cannot go more than %1 twips below the top of the window. This step would take it %2 twips below.</source>
+        <extracomment>%1 is the farthest a picture may go, %2 how far this step would take it.</extracomment>
+        <translation>Die Grafik kann nicht mehr als %1 Twips unter den oberen Rand des Fensters gelangen. Dieser Schritt brächte sie %2 Twips darunter.</translation>
     </message>
     <message>
-        <source>The %1 cannot go more than %2 twips above the top of the window. This step would take it %3 twips above.</source>
-        <extracomment>%1 is the picture&apos;s name, %2 the farthest distance, %3 the distance asked for.</extracomment>
-        <translation>Die %1 kann nicht mehr als %2 Twips über den oberen Rand des Fensters gelangen. Dieser Schritt brächte sie %3 Twips darüber.</translation>
-    </message>
-</context>
-<context>
-    <name>NumberConversion</name>
-    <message>
-        <source>The %1 must be a number, but none was entered.</source>
-        <extracomment>%1 is the quantity.</extracomment>
-        <translation>Die %1 muss eine Zahl sein, es wurde aber keine eingegeben.</translation>
+        <source>The picture cannot go more than %1 twips above the top of the window. This step would take it %2 twips above.</source>
+        <extracomment>%1 is the farthest a picture may go, %2 how far this step would take it.</extracomment>
+        <translation>Die Grafik kann nicht mehr als %1 Twips über den oberen Rand des Fensters gelangen. Dieser Schritt brächte sie %2 Twips darüber.</translation>
     </message>
     <message>
-        <source>The %1 must be a number, not %2.</source>
-        <extracomment>%1 is the quantity, %2 the quoted text.</extracomment>
-        <translation>Die %1 muss eine Zahl sein, nicht %2.</translation>
-    </message>
-    <message>
-        <source>The %1 %2 can be read as %3 or as %4: type one of those.</source>
-        <extracomment>%1 is the quantity, %2 the quoted text, %3 and %4 the same text with the point read as a digit-group separator and as a decimal point.</extracomment>
-        <translation>Die %1 %2 lässt sich als %3 oder als %4 lesen: Geben Sie eine der beiden Schreibweisen ein.</translation>
-    </message>
-    <message>
-        <source>The %1 %2 is too large or too small a number.</source>
-        <extracomment>%1 is the quantity, %2 the quoted text.</extracomment>
-        <translation>Die %1 %2 ist als Zahl zu groß oder zu klein.</translation>
+        <source>The picture cannot be placed at a position that is no number.</source>
+        <extracomment>A step gave no number as the picture&apos;s position.</extracomment>
+        <translation>Die Grafik kann nicht an eine Stelle gesetzt werden, die keine Zahl ist.</translation>
     </message>
     <message>
         <source>“%1”</source>

@@ -58,12 +58,12 @@ void TextBox::onChange(Procedure procedure)
                      host->bind(*widget, std::move(procedure)));
 }
 
-double textToDouble(const TextBox& box, const char* quantity)
+double textToDouble(const TextBox& box)
 {
     const QString text = box.text();
     const ParsedNumber number = readNumber(text);
     if (number.error)
-        throw Failure(numberFailure(*number.error, text, box.host->translated(quantity)),
+        throw Failure(numberFailure(box.host->sentencesAbout(*box.widget), *number.error, text),
                       box.widget);
     return number.value;
 }
@@ -87,6 +87,6 @@ float Image::top() const
 void Image::setTop(double twips)
 {
     if (!(std::abs(twips) <= farthestPosition)) // NaN fails too
-        throw Failure(beyondTheRange(*widget, twips, farthestPosition));
+        throw Failure(beyondTheRange(host->sentencesAbout(*widget), twips, farthestPosition));
     widget->setTop(static_cast<float>(twips));
 }

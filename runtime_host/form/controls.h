@@ -52,16 +52,15 @@ private:
     friend class Host;
     TextBox(Host& host, QLineEdit& widget) : host(&host), widget(&widget) {}
 
-    friend double textToDouble(const TextBox& box, const char* quantity);
+    friend double textToDouble(const TextBox& box);
 
     Host* host;
     QLineEdit* widget;
 };
 
-// The box's text, read afresh, as a double in the user's locale; a failure concerns the box,
-// which gets the focus once the failure has been reported. The quantity is a text of the form,
-// marked with QT_TRANSLATE_NOOP in the form's name, as "speed" is in Form1's.
-double textToDouble(const TextBox& box, const char* quantity);
+// The box's text, read afresh, as a double in the user's locale. A text that is none is a failure,
+// told in the form's sentences for the box, which gets the focus once it has been reported.
+double textToDouble(const TextBox& box);
 
 class CommandButton
 {
@@ -85,7 +84,8 @@ public:
 
 private:
     friend class Host;
-    explicit Image(PictureBox& widget) : widget(&widget) {}
+    Image(const Host& host, PictureBox& widget) : host(&host), widget(&widget) {}
 
+    const Host* host;
     PictureBox* widget;
 };

@@ -69,6 +69,29 @@ struct Announcement
     std::string_view text;
 };
 
+// What the host tells the person of a control, each a sentence of its own so that any language's
+// grammar fits; beside each kind, what its placeholders are.
+enum class MessageKind {
+    noNumber,         // the box holds no number, nor anything else but blanks
+    notANumber,       // %1: the text, quoted
+    readsTwoWays,     // %1: the text; %2, %3: it with the point as a group separator, and as the
+                      // decimal point; all three quoted
+    outOfRange,       // %1: the text, quoted
+    tooLong,          // %1: the most characters the box holds
+    tooFarBelow,      // %1: the farthest a control goes, %2: where the step would take it, in twips
+    tooFarAbove,      // the same
+    placedAtNoNumber, // none
+};
+
+// The form's own sentence for a message about one of its controls: a text of the form, translated
+// as its announcements are. A control without one is told of in the host's own words.
+struct ControlMessage
+{
+    std::string_view control;
+    MessageKind kind;
+    std::string_view text;
+};
+
 struct FormDefinition
 {
     std::string_view name;
@@ -81,11 +104,13 @@ struct FormDefinition
     std::string_view cancelButton;              // Esc clicks it wherever the focus is
     std::span<const ControlRelation> relations = {};
     std::span<const Announcement> announcements = {};
+    std::span<const ControlMessage> messages = {};
 };
 
 // What makes a definition hold together, checked where it is written (static_assert): every
 // control lies within the client area, is named once and stands once in the stacking, no two
-// share a tab index, and whatever names a control names one of the form's.
+// share a tab index, whatever names a control names one of the form's, and no control has two
+// sentences for one message.
 namespace definition_checks {
 
 constexpr bool isAControl(const FormDefinition& form, std::string_view name)
@@ -127,7 +152,17 @@ constexpr bool everyNameIsAControl(const FormDefinition& form)
                                [&](const ControlRelation& relation) {
                                    return named(relation.from) && named(relation.to);
                                }) &&
-           std::ranges::all_of(form.announcements, named, &Announcement::control);
+           std::ranges::all_of(form.announcements, named, &Announcement::control) &&
+           std::ranges::all_of(form.messages, named, &ControlMessage::control);
+}
+
+constexpr bool noControlHasTwoSentencesForAMessage(const FormDefinition& form)
+{
+    return std::ranges::all_of(form.messages, [&](const ControlMessage& message) {
+        return std::ranges::count_if(form.messages, [&](const ControlMessage& other) {
+                   return other.control == message.control && other.kind == message.kind;
+               }) == 1;
+    });
 }
 
 } // namespace definition_checks

@@ -11,7 +11,6 @@
 #include "platform/end_at_once.h"
 #include "reporting/failure.h"
 #include "reporting/failure_message.h"
-#include "reporting/messages.h"
 #include "widgets/length_bound.h"
 #include "widgets/picture_box.h"
 #include "widgets/refusal_notice.h"
@@ -70,8 +69,8 @@ void Host::holdToLongestText(QLineEdit& box)
         QMetaObject::invokeMethod(
             &box,
             [this, &box] {
-                report(
-                    {tooLongForTheBox(box, TextBox::longestText), &box, ReportKind::RefusedEdit});
+                report({tooLongForTheBox(sentencesAbout(box), TextBox::longestText), &box,
+                        ReportKind::RefusedEdit});
             },
             Qt::QueuedConnection);
     });
@@ -94,7 +93,7 @@ CommandButton Host::commandButton(std::string_view name)
 
 Image Host::image(std::string_view name) const
 {
-    return Image(formWindow->controlOfKind<PictureBox>(name));
+    return Image(*this, formWindow->controlOfKind<PictureBox>(name));
 }
 
 QWidget& Host::window() const

@@ -7,6 +7,7 @@
 #include "form/controls.h"
 #include "form/form_definition.h"
 #include "reporting/failure_message.h"
+#include "reporting/messages.h"
 
 #include <QPointer>
 #include <QString>
@@ -73,8 +74,8 @@ public:
     // procedure, with the announcements the definition gives for it.
     std::function<void()> bind(const QWidget& control, Procedure procedure);
 
-    // A text of the form's definition, such as a quantity a failure names, in the user's language.
-    QString translated(std::string_view formText) const;
+    // The sentences of what the person is told about one of the form's controls.
+    ControlSentences sentencesAbout(const QWidget& control) const { return {form, control}; }
 
     // Announcements go to screen readers, or to the function that tests set instead.
     using Announcer = std::function<void(const QString& message)>;
@@ -113,6 +114,7 @@ private:
     void report(const Report& report);
     void windowDestroyed(quintptr window);
     void holdToLongestText(QLineEdit& box);
+    QString translated(std::string_view formText) const;
     void announce(std::string_view formText) const;
     void announceText(const QString& message) const;
     void watchMotion(const Announcement& announcement);

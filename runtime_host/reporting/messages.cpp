@@ -4,105 +4,126 @@
 
 #include "reporting/messages.h"
 
+#include "form/form_window.h"
 #include "reporting/quoted_text.h"
 
 #include <QCoreApplication>
 #include <QLocale>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-// The translation context of the messages.
+// The translation context of the host's own sentences.
 class Messages
 {
     Q_DECLARE_TR_FUNCTIONS(Messages)
 };
 
-// The translation context of the conversion's messages.
-class NumberConversion
+QString hostSentence(MessageKind kind)
 {
-    Q_DECLARE_TR_FUNCTIONS(NumberConversion)
-};
-
-// A distance in twips with every digit that tells it from another, so that one just beyond the
-// range never reads as the range's own edge; past a billion billion, in the exponent form.
-QString distanceInTwips(double twips)
-{
-    constexpr double longestWritten = 1e18;
-    return QLocale().toString(twips, twips < longestWritten ? 'f' : 'g',
-                              QLocale::FloatingPointShortest);
+    switch (kind) {
+    case MessageKind::noNumber:
+        //: Said of a text box the form gives no sentence of its own for.
+        return Messages::tr("The box must hold a number, but none was entered.");
+    case MessageKind::notANumber:
+        //: %1 is the box's text, quoted.
+        return Messages::tr("The box must hold a number, not %1.");
+    case MessageKind::readsTwoWays:
+        //: %1 is the box's text, %2 and %3 the same text with its point read as a digit-group
+        //: separator and as a decimal point, all quoted.
+        return Messages::tr("The number %1 can be read as %2 or as %3: type one of those.");
+    case MessageKind::outOfRange:
+        //: %1 is the box's text, quoted.
+        return Messages::tr("The number %1 is too large or too small.");
+    case MessageKind::tooLong:
+        //: %1 is the most characters the box holds.
+        return Messages::tr("The box holds at most %1 characters. The text was not entered.");
+    case MessageKind::tooFarBelow:
+        //: %1 is the farthest a picture may go, %2 how far this step would take it.
+        return Messages::tr("The picture cannot go more than %1 twips below the top of the "
+                            "window. This step would take it %2 twips below.");
+    case MessageKind::tooFarAbove:
+        //: %1 is the farthest a picture may go, %2 how far this step would take it.
+        return Messages::tr("The picture cannot go more than %1 twips above the top of the "
+                            "window. This step would take it %2 twips above.");
+    case MessageKind::placedAtNoNumber:
+        //: A step gave no number as the picture's position.
+        return Messages::tr("The picture cannot be placed at a position that is no number.");
+    }
+    return {};
 }
 
 } // namespace
 
-QString nameInMessage(const QWidget& control, const QString& ofItsKind)
+QString ControlSentences::of(MessageKind kind) const
 {
-    const QString name = control.accessibleName();
-    if (name.isEmpty())
-        return ofItsKind;
-    // Whether a name is written in lower case inside a sentence is the language's own rule:
-    // English and French do, German does not. The translator answers with one of the two.
-    //: How a control's name is written inside a sentence: translate as "lower case" where the
-    //: language writes names of things in lower case there, as "as it is" where it does not.
-    const QString inSentence = Messages::tr("lower case", "name inside a sentence");
-    return inSentence == u"lower case" ? QLocale().toLower(name) : name;
+    const QString name = control.objectName();
+    const auto given = std::ranges::find_if(form.messages, [&](const ControlMessage& message) {
+        return message.kind == kind &&
+               name == QLatin1String(message.control.data(),
+                                     static_cast<qsizetype>(message.control.size()));
+    });
+    return given == form.messages.end() ? hostSentence(kind)
+                                        : translatedFormText(form.name, given->text);
 }
 
-QString tooLongForTheBox(const QWidget& box, int longest)
+QString numberInMessage(double number)
 {
-    //: %1 is the box's name, %2 the most characters it holds.
-    return Messages::tr("The %1 box holds at most %2 characters. The text was not entered.")
-        //: What a message calls a text box that has no name of its own.
-        .arg(nameInMessage(box, Messages::tr("text")), QLocale().toString(longest));
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    // Every digit that tells it from another, so that one just beyond the range never reads as
+    // the range's own edge; past a billion billion, the exponent form.
+    constexpr double longestWritten = 1e18;
+    if (std::abs(number) < longestWritten)
+        return locale.toString(number, 'f', QLocale::FloatingPointShortest);
+    // Where a locale writes exponents its own way ("١اس؜+٣٠٠"), the box does not read them.
+    const QString plain = QString::number(number, 'g', QLocale::FloatingPointShortest);
+    const char32_t zero = locale.zeroDigit().toUcs4().value(0, U'0');
+    QString written;
+    for (const QChar c : plain) {
+        if (c.isDigit())
+            written += QChar::fromUcs4(zero + static_cast<char32_t>(c.unicode() - u'0'));
+        else if (c == u'.')
+            written += locale.decimalPoint();
+        else
+            written += c;
+    }
+    return written;
 }
 
-QString beyondTheRange(const QWidget& picture, double top, double farthest)
-{
-    //: What a message calls a picture that has no name of its own.
-    const QString name = nameInMessage(picture, Messages::tr("picture"));
-    if (std::isnan(top))
-        //: %1 is the picture's name.
-        return Messages::tr("The %1 cannot be placed at a position that is no number.").arg(name);
-    const QString farthestDistance = distanceInTwips(farthest);
-    const QString distance = distanceInTwips(std::abs(top));
-    if (top > 0)
-        //: %1 is the picture's name, %2 the farthest distance, %3 the distance asked for.
-        return Messages::tr("The %1 cannot go more than %2 twips below the top of the window. "
-                            "This step would take it %3 twips below.")
-            .arg(name, farthestDistance, distance);
-    //: %1 is the picture's name, %2 the farthest distance, %3 the distance asked for.
-    return Messages::tr("The %1 cannot go more than %2 twips above the top of the window. "
-                        "This step would take it %3 twips above.")
-        .arg(name, farthestDistance, distance);
-}
-
-QString numberFailure(NumberError error, const QString& text, const QString& quantity)
+QString numberFailure(const ControlSentences& box, NumberError error, const QString& text)
 {
     switch (error) {
     case NumberError::Empty:
-        //: %1 is the quantity.
-        return NumberConversion::tr("The %1 must be a number, but none was entered.").arg(quantity);
+        return box.of(MessageKind::noNumber);
     case NumberError::NotANumber:
-        //: %1 is the quantity, %2 the quoted text.
-        return NumberConversion::tr("The %1 must be a number, not %2.")
-            .arg(quantity, quotedForMessage(text));
+        return box.of(MessageKind::notANumber).arg(quotedForMessage(text));
     case NumberError::Ambiguous: {
         // One point, in both readings: a group separator, or a decimal point.
         const QString trimmed = text.trimmed();
         const QString grouped = QString(trimmed).remove(u'.');
         const QString decimal = QString(trimmed).replace(u'.', QLocale().decimalPoint());
-        //: %1 is the quantity, %2 the quoted text, %3 and %4 the same text with the point read as
-        //: a digit-group separator and as a decimal point.
-        return NumberConversion::tr("The %1 %2 can be read as %3 or as %4: type one of those.")
-            .arg(quantity, quotedForMessage(text), quotedForMessage(grouped),
-                 quotedForMessage(decimal));
+        return box.of(MessageKind::readsTwoWays)
+            .arg(quotedForMessage(text), quotedForMessage(grouped), quotedForMessage(decimal));
     }
     case NumberError::OutOfRange:
-        break;
+        return box.of(MessageKind::outOfRange).arg(quotedForMessage(text));
     }
-    //: %1 is the quantity, %2 the quoted text.
-    return NumberConversion::tr("The %1 %2 is too large or too small a number.")
-        .arg(quantity, quotedForMessage(text));
+    return {};
+}
+
+QString tooLongForTheBox(const ControlSentences& box, int longest)
+{
+    return box.of(MessageKind::tooLong).arg(numberInMessage(longest));
+}
+
+QString beyondTheRange(const ControlSentences& picture, double top, double farthest)
+{
+    if (std::isnan(top))
+        return picture.of(MessageKind::placedAtNoNumber);
+    return picture.of(top > 0 ? MessageKind::tooFarBelow : MessageKind::tooFarAbove)
+        .arg(numberInMessage(farthest), numberInMessage(std::abs(top)));
 }

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "form/form_definition.h"
 #include "numbers/number_conversion.h"
 
 #include <QString>
@@ -12,16 +13,26 @@ class QWidget;
 
 // The wording of what the host tells the person about the form's controls, in the user's language.
 
-// How a message names a control: as a screen reader does, by its accessible name, written as the
-// language writes a name inside a sentence; a control without one by its kind.
-QString nameInMessage(const QWidget& control, const QString& ofItsKind);
+// The sentences for the messages about one of the form's controls: the form's own where its
+// definition gives one, else the host's.
+struct ControlSentences
+{
+    const FormDefinition& form;
+    const QWidget& control;
+
+    QString of(MessageKind kind) const;
+};
+
+// A number as the box reads it back in the user's locale: in its digits and with its decimal
+// point, but with no group separator and no exponent but the one the box reads ("1e+300").
+QString numberInMessage(double number);
+
+// A box's text that the conversion did not read as a number.
+QString numberFailure(const ControlSentences& box, NumberError error, const QString& text);
 
 // An edit refused because the box would hold more than `longest` characters.
-QString tooLongForTheBox(const QWidget& box, int longest);
+QString tooLongForTheBox(const ControlSentences& box, int longest);
 
 // A picture placed at `top` twips, beyond the `farthest` a control accepts either way, or at no
 // number at all.
-QString beyondTheRange(const QWidget& picture, double top, double farthest);
-
-// A text that is no number, as the conversion found it, naming the quantity it was to give.
-QString numberFailure(NumberError error, const QString& text, const QString& quantity);
+QString beyondTheRange(const ControlSentences& picture, double top, double farthest);

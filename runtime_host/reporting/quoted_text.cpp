@@ -8,10 +8,10 @@
 
 namespace {
 
-// The translation context of the conversion's messages.
-class NumberConversion
+// The translation context of the host's own texts.
+class Messages
 {
-    Q_DECLARE_TR_FUNCTIONS(NumberConversion)
+    Q_DECLARE_TR_FUNCTIONS(Messages)
 };
 
 } // namespace
@@ -34,5 +34,5 @@ QString quotedForMessage(QStringView text)
     if (shown.size() < text.size())
         visible += u'\u2026';
     //: Quotation marks around a text that was typed, in the language's own.
-    return NumberConversion::tr("“%1”", "quotation marks").arg(visible);
+    return Messages::tr("“%1”", "quotation marks").arg(visible);
 }

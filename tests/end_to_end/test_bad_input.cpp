@@ -30,17 +30,30 @@ const Messages english{
     .noSpeed = "The speed must be a number, but none was entered.",
     .notANumber = "The speed must be a number, not \u201C%1\u201D.",
     .outOfRange = "The speed \u201C%1\u201D is too large or too small a number.",
-    // Qt writes numbers in the C locale as in American English.
-    .runDown = "The rocket cannot go more than 100,000,000 twips below the top of the window. This "
-               "step would take it 120,003,000 twips below.",
+    // Numbers as the box reads them back, with no group separator.
+    .runDown = "The rocket cannot go more than 100000000 twips below the top of the window. This "
+               "step would take it 120003000 twips below.",
 };
+// They name the box as it is seen and heard: by its label, "Speed" in every language.
 const Messages german{
-    .noSpeed = "Die Geschwindigkeit muss eine Zahl sein, es wurde aber keine eingegeben.",
-    .notANumber = "Die Geschwindigkeit muss eine Zahl sein, nicht \u201E%1\u201C.",
-    .outOfRange = "Die Geschwindigkeit \u201E%1\u201C ist als Zahl zu gro\u00DF oder zu klein.",
-    .runDown =
-        "Die Rakete kann nicht mehr als 100.000.000 Twips unter den oberen Rand des Fensters "
-        "gelangen. Dieser Schritt br\u00E4chte sie 120.003.000 Twips darunter.",
+    .noSpeed =
+        "Das Feld \u201ESpeed\u201C muss eine Zahl enthalten, es wurde aber keine eingegeben.",
+    .notANumber = "Das Feld \u201ESpeed\u201C muss eine Zahl enthalten, nicht \u201E%1\u201C.",
+    .outOfRange = "Die Eingabe \u201E%1\u201C im Feld \u201ESpeed\u201C ist als Zahl zu gro\u00DF "
+                  "oder zu klein.",
+    .runDown = "Die Rakete kann nicht mehr als 100000000 Twips unter den oberen Rand des Fensters "
+               "gelangen. Dieser Schritt br\u00E4chte sie 120003000 Twips darunter.",
+};
+// With French quotation marks and the no-break spaces inside them.
+const Messages french{
+    .noSpeed = "Le champ \u00AB\u00A0Speed\u00A0\u00BB doit contenir un nombre, mais aucun "
+               "n\u2019a \u00E9t\u00E9 saisi.",
+    .notANumber = "Le champ \u00AB\u00A0Speed\u00A0\u00BB doit contenir un nombre, pas "
+                  "\u00AB\u00A0%1\u00A0\u00BB.",
+    .outOfRange = "La saisie \u00AB\u00A0%1\u00A0\u00BB du champ \u00AB\u00A0Speed\u00A0\u00BB "
+                  "est un nombre trop grand ou trop petit.",
+    .runDown = "La fus\u00E9e ne peut pas descendre \u00E0 plus de 100000000 twips sous le haut de "
+               "la fen\u00EAtre. Ce pas l\u2019am\u00E8nerait \u00E0 120003000 twips en dessous.",
 };
 
 const QString noMessage; // the flight goes on normally
@@ -111,8 +124,9 @@ void BadInputTest::endsInAFlightOrTheMessage_data()
         row("1.000,5") << locale << "1.000,5" << Entry::Typed << (inGerman ? noMessage : notANumber("1.000,5"));
         if (inGerman)
             row("-1.000") << locale << "-1.000" << Entry::Typed
-                          << "Die Geschwindigkeit \u201E-1.000\u201C l\u00E4sst sich als \u201E-1000\u201C oder "
-                             "als \u201E-1,000\u201C lesen: Geben Sie eine der beiden Schreibweisen ein.";
+                          << "Die Eingabe \u201E-1.000\u201C im Feld \u201ESpeed\u201C l\u00E4sst sich als "
+                             "\u201E-1000\u201C oder als \u201E-1,000\u201C lesen: Geben Sie eine der beiden "
+                             "Schreibweisen ein.";
         row("control characters") << locale << controlCharacters << Entry::Pasted
                                   << notANumber("1\uFFFD2\uFFFD\uFFFD\uFFFD3");
         // A digit reads the same in every locale, of whichever script it is.
@@ -122,6 +136,16 @@ void BadInputTest::endsInAFlightOrTheMessage_data()
         // Four steps down take the rocket past the positions a control accepts.
         row("running down past the range") << locale << "-3e7" << Entry::Typed << messages.runDown;
     }
+    // In French, as a French user reads it.
+    const QString frenchLocale = "fr_FR.UTF-8";
+    QTest::addRow("%s, empty", qPrintable(frenchLocale))
+        << frenchLocale << "" << Entry::Typed << french.noSpeed;
+    QTest::addRow("%s, letters", qPrintable(frenchLocale))
+        << frenchLocale << "abc" << Entry::Typed << french.notANumber.arg("abc");
+    QTest::addRow("%s, 1e999", qPrintable(frenchLocale))
+        << frenchLocale << "1e999" << Entry::Typed << french.outOfRange.arg("1e999");
+    QTest::addRow("%s, running down past the range", qPrintable(frenchLocale))
+        << frenchLocale << "-3e7" << Entry::Typed << french.runDown;
     // In the locale's own digits, as its messages write numbers (pasted: xdotool types only what
     // its own locale encodes).
     const QString arabicLocale = "ar_EG.UTF-8";
@@ -140,8 +164,8 @@ void BadInputTest::endsInAFlightOrTheMessage()
     QFETCH(QString, message);
     // No step is taken on a bad speed.
     // No step is taken on a bad speed; a run past the range leaves the rocket where it could go.
-    const bool rocketStaysPut =
-        !message.isEmpty() && message != english.runDown && message != german.runDown;
+    const bool rocketStaysPut = !message.isEmpty() && message != english.runDown &&
+                                message != german.runDown && message != french.runDown;
     // The language follows the locale, as no other is asked for.
     RunningProgram program(ROCKET_LAUNCHER, {"LC_ALL=" + locale, "LANG=" + locale, "LANGUAGE="});
     QVERIFY(program.hasWindow());

@@ -285,7 +285,7 @@ ENGLISH = Said(
     "en_US.UTF-8", "Form1 frame", ("button", "push button"), "Speed text.", "selected",
     orca_48_or("Text unselected.", "Selection deleted."), "notification", "alert",
     ("The rocket is on the launch pad", "The rocket is flying", "The rocket is out of sight",
-     "The speed box holds at most 10,000 characters. The text was not entered."),
+     "The speed box holds at most 10000 characters. The text was not entered."),
     "The speed must be a number, not \u201Cabc\u201D.")
 
 # Orca names a text box by its label first, and the label's caption is the program's own; Orca 48
@@ -296,9 +296,9 @@ GERMAN = Said(
     orca_48_or("Text ist nicht mehr ausgew\u00E4hlt.", "Auswahl gel\u00F6scht."),
     "Benachrichtigung", "Alarm",
     ("Die Rakete steht auf der Startrampe", "Die Rakete fliegt", "Die Rakete ist au\u00DFer Sicht",
-     "Das Feld \u201EGeschwindigkeit\u201C fasst h\u00F6chstens 10.000 Zeichen. Der Text wurde "
+     "Das Feld \u201ESpeed\u201C fasst h\u00F6chstens 10000 Zeichen. Der Text wurde "
      "nicht \u00FCbernommen."),
-    "Die Geschwindigkeit muss eine Zahl sein, nicht \u201Eabc\u201C.")
+    "Das Feld \u201ESpeed\u201C muss eine Zahl enthalten, nicht \u201Eabc\u201C.")
 
 
 def hear_the_program(desktop, said):

@@ -1,0 +1,116 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>Form1</name>
+    <message>
+        <source>Speed</source>
+        <translation>Vitesse</translation>
+    </message>
+    <message>
+        <source>Rocket</source>
+        <translation>Fusée</translation>
+    </message>
+    <message>
+        <source>The rocket is flying</source>
+        <translation>La fusée est en vol</translation>
+    </message>
+    <message>
+        <source>The rocket is out of sight</source>
+        <translation>La fusée est hors de vue</translation>
+    </message>
+    <message>
+        <source>The rocket is on the launch pad</source>
+        <translation>La fusée est sur le pas de tir</translation>
+    </message>
+    <message>
+        <source>The speed must be a number, but none was entered.</source>
+        <extracomment>The speed box is empty. Its label reads &quot;Speed&quot; in every language: name the box so.</extracomment>
+        <translation>Le champ « Speed » doit contenir un nombre, mais aucun n’a été saisi.</translation>
+    </message>
+    <message>
+        <source>The speed must be a number, not %1.</source>
+        <extracomment>%1 is the speed box&apos;s text, quoted. Its label reads &quot;Speed&quot; in every language: name the box so.</extracomment>
+        <translation>Le champ « Speed » doit contenir un nombre, pas %1.</translation>
+    </message>
+    <message>
+        <source>The speed %1 can be read as %2 or as %3: type one of those.</source>
+        <extracomment>%1 is the speed box&apos;s text, %2 and %3 the same text with its point read as a digit-group separator and as a decimal point, all quoted. The box&apos;s label reads &quot;Speed&quot; in every language: name the box so.</extracomment>
+        <translation>La saisie %1 du champ « Speed » peut se lire %2 ou %3 : tapez l’une des deux écritures.</translation>
+    </message>
+    <message>
+        <source>The speed %1 is too large or too small a number.</source>
+        <extracomment>%1 is the speed box&apos;s text, quoted. Its label reads &quot;Speed&quot; in every language: name the box so.</extracomment>
+        <translation>La saisie %1 du champ « Speed » est un nombre trop grand ou trop petit.</translation>
+    </message>
+    <message>
+        <source>The speed box holds at most %1 characters. The text was not entered.</source>
+        <extracomment>An edit of the speed box was refused; %1 is the most characters it holds. Its label reads &quot;Speed&quot; in every language: name the box so.</extracomment>
+        <translation>Le champ « Speed » contient au plus %1 caractères. Le texte n’a pas été saisi.</translation>
+    </message>
+    <message>
+        <source>The rocket cannot go more than %1 twips below the top of the window. This step would take it %2 twips below.</source>
+        <extracomment>%1 is the farthest the rocket may go, %2 how far this step of its flight would take it.</extracomment>
+        <translation>La fusée ne peut pas descendre à plus de %1 twips sous le haut de la fenêtre. Ce pas l’amènerait à %2 twips en dessous.</translation>
+    </message>
+    <message>
+        <source>The rocket cannot go more than %1 twips above the top of the window. This step would take it %2 twips above.</source>
+        <extracomment>%1 is the farthest the rocket may go, %2 how far this step of its flight would take it.</extracomment>
+        <translation>La fusée ne peut pas monter à plus de %1 twips au-dessus du haut de la fenêtre. Ce pas l’amènerait à %2 twips au-dessus.</translation>
+    </message>
+    <message>
+        <source>The rocket cannot be placed at a position that is no number.</source>
+        <extracomment>A step of the rocket&apos;s flight gave no number as its position.</extracomment>
+        <translation>La fusée ne peut pas être placée à une position qui n’est pas un nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>The box must hold a number, but none was entered.</source>
+        <extracomment>Said of a text box the form gives no sentence of its own for.</extracomment>
+        <translation>Le champ doit contenir un nombre, mais aucun n’a été saisi.</translation>
+    </message>
+    <message>
+        <source>The box must hold a number, not %1.</source>
+        <extracomment>%1 is the box&apos;s text, quoted.</extracomment>
+        <translation>Le champ doit contenir un nombre, pas %1.</translation>
+    </message>
+    <message>
+        <source>The number %1 can be read as %2 or as %3: type one of those.</source>
+        <extracomment>%1 is the box&apos;s text, %2 and %3 the same text with its point read as a digit-group separator and as a decimal point, all quoted.</extracomment>
+        <translation>Le nombre %1 peut se lire %2 ou %3 : tapez l’une des deux écritures.</translation>
+    </message>
+    <message>
+        <source>The number %1 is too large or too small.</source>
+        <extracomment>%1 is the box&apos;s text, quoted.</extracomment>
+        <translation>Le nombre %1 est trop grand ou trop petit.</translation>
+    </message>
+    <message>
+        <source>The box holds at most %1 characters. The text was not entered.</source>
+        <extracomment>%1 is the most characters the box holds.</extracomment>
+        <translation>Le champ contient au plus %1 caractères. Le texte n’a pas été saisi.</translation>
+    </message>
+    <message>
+        <source>The picture cannot go more than %1 twips below the top of the window. This step would take it %2 twips below.</source>
+        <extracomment>%1 is the farthest a picture may go, %2 how far this step would take it.</extracomment>
+        <translation>L’image ne peut pas descendre à plus de %1 twips sous le haut de la fenêtre. Ce pas l’amènerait à %2 twips en dessous.</translation>
+    </message>
+    <message>
+        <source>The picture cannot go more than %1 twips above the top of the window. This step would take it %2 twips above.</source>
+        <extracomment>%1 is the farthest a picture may go, %2 how far this step would take it.</extracomment>
+        <translation>L’image ne peut pas monter à plus de %1 twips au-dessus du haut de la fenêtre. Ce pas l’amènerait à %2 twips au-dessus.</translation>
+    </message>
+    <message>
+        <source>The picture cannot be placed at a position that is no number.</source>
+        <extracomment>A step gave no number as the picture&apos;s position.</extracomment>
+        <translation>L’image ne peut pas être placée à une position qui n’est pas un nombre.</translation>
+    </message>
+    <message>
+        <source>“%1”</source>
+        <comment>quotation marks</comment>
+        <extracomment>Quotation marks around a text that was typed, in the language&apos;s own.</extracomment>
+        <translation>« %1 »</translation>
+    </message>
+</context>
+</TS>
