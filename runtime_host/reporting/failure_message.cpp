@@ -35,13 +35,12 @@ void FailureMessage::close()
     delete message;
 }
 
-bool FailureMessage::windowDestroyed(quintptr window)
+void FailureMessage::windowDestroyed(quintptr window)
 {
     if (!message || window != message->internalWinId())
-        return false;
+        return;
     close();
     dismissed(concerns);
-    return true;
 }
 
 void FailureMessage::dismissed(QWidget* concerned)

@@ -28,8 +28,8 @@ public:
     void close();
 
     // A window destroyed from outside: if it was the message's, the message is gone as if the
-    // person had dismissed it. Tells whether it was.
-    bool windowDestroyed(quintptr window);
+    // person had dismissed it.
+    void windowDestroyed(quintptr window);
 
 private:
     void dismissed(QWidget* concerned);
