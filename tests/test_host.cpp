@@ -3,23 +3,37 @@
 // SPDX-License-Identifier: MIT
 
 #include "form/host.h"
+#include "reporting/failure.h"
 
+#include <QAbstractEventDispatcher>
+#include <QApplication>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
 
 #include <array>
+#include <cmath>
 #include <functional>
+#include <limits>
+
+#ifndef Q_OS_WIN
+#include <xcb/xcb.h>
+#endif
 
 namespace {
 
 constexpr std::array controls{
     ControlDefinition{"cmdGo", ControlKind::CommandButton, 0, 0, 1200, 375, "Go", enabled, 0},
     ControlDefinition{"txtValue", ControlKind::TextBox, 0, 600, 1200, 285, "", shown, 1},
+    ControlDefinition{"imgPicture", ControlKind::Image, 1500, 0, 900, 900, "", shown, noTabIndex},
 };
 // Go says "Gone" as its procedure ends.
 constexpr std::array announcements{Announcement{"cmdGo", Moment::procedureEnds, "Gone"}};
+// The value's own sentence for one message; the host words the others.
+constexpr std::array messages{
+    ControlMessage{"txtValue", MessageKind::notANumber, "The value must be a number, not %1."}};
 constexpr FormDefinition form{
     .name = "Test",
     .caption = "Test",
@@ -30,6 +44,7 @@ constexpr FormDefinition form{
     .stacking = {},
     .cancelButton = "",
     .announcements = announcements,
+    .messages = messages,
 };
 
 } // namespace
@@ -42,6 +57,11 @@ private slots:
     void nestedRunsStopAtTheLimit();
     void onlyTheOutermostRunIsAnnouncedAsItEnds();
     void settingADifferentTextRunsChangeBeforeItReturns();
+    void messagesAreTheFormsOwnOrTheHosts_data();
+    void messagesAreTheFormsOwnOrTheHosts();
+    void picturesGoAsFarAsTheRangesEdge_data();
+    void picturesGoAsFarAsTheRangesEdge();
+    void messageDestroyedFromOutsideGivesTheBoxTheFocus();
 };
 
 void HostTest::nestedRunsStopAtTheLimit()
@@ -111,6 +131,92 @@ void HostTest::settingADifferentTextRunsChangeBeforeItReturns()
     QCOMPARE(changes, 1);
     value.setText("");
     QCOMPARE(changes, 2);
+}
+
+void HostTest::messagesAreTheFormsOwnOrTheHosts_data()
+{
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("the form's") << "abc"
+                                << "The value must be a number, not \u201Cabc\u201D.";
+    QTest::newRow("the host's") << ""
+                                << "The box must hold a number, but none was entered.";
+}
+
+void HostTest::messagesAreTheFormsOwnOrTheHosts()
+{
+    QFETCH(QString, value);
+    QFETCH(QString, report);
+    Host host(form);
+    QStringList reports;
+    host.setFailureReporter([&](const QString& message) { reports << message; });
+    const TextBox box = host.textBox("txtValue");
+    host.commandButton("cmdGo").onClick([&] { textToDouble(box); });
+    host.window().findChild<QLineEdit*>("txtValue")->setText(value);
+    QTest::mouseClick(host.window().findChild<QPushButton*>("cmdGo"), Qt::LeftButton);
+    QCOMPARE(reports, QStringList{report});
+}
+
+void HostTest::picturesGoAsFarAsTheRangesEdge_data()
+{
+    QTest::addColumn<double>("top"); // twips
+    QTest::addColumn<bool>("accepted");
+    constexpr double edge = 1e8;
+    QTest::newRow("the edge below") << edge << true;
+    QTest::newRow("the edge above") << -edge << true;
+    QTest::newRow("just beyond below") << std::nextafter(edge, 2 * edge) << false;
+    QTest::newRow("just beyond above") << std::nextafter(-edge, -2 * edge) << false;
+    QTest::newRow("no number") << std::numeric_limits<double>::quiet_NaN() << false;
+}
+
+void HostTest::picturesGoAsFarAsTheRangesEdge()
+{
+    QFETCH(double, top);
+    QFETCH(bool, accepted);
+    const Host host(form);
+    Image picture = host.image("imgPicture");
+    if (accepted) {
+        picture.setTop(top);
+        QCOMPARE(picture.top(), static_cast<float>(top));
+    } else {
+        QVERIFY_THROWS_EXCEPTION(Failure, picture.setTop(top));
+        QCOMPARE(picture.top(), 0.0f);
+    }
+}
+
+// Destroyed by another client, the message is gone as if dismissed: the box it concerns gets the
+// focus, its text selected, ready to be typed over.
+void HostTest::messageDestroyedFromOutsideGivesTheBoxTheFocus()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows' windows are the program's own to destroy");
+#else
+    Host host(form);
+    host.show();
+    host.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&host.window()));
+    const TextBox box = host.textBox("txtValue");
+    host.commandButton("cmdGo").onClick([&] { textToDouble(box); });
+    auto* value = host.window().findChild<QLineEdit*>("txtValue");
+    value->setText("abc");
+    auto* go = host.window().findChild<QPushButton*>("cmdGo");
+    QTest::mouseClick(go, Qt::LeftButton);
+    auto* message = host.window().findChild<QMessageBox*>();
+    QVERIFY(message && message->isVisible());
+    go->setFocus();
+
+    // What the X server tells of it.
+    xcb_destroy_notify_event_t destroyed{};
+    destroyed.response_type = XCB_DESTROY_NOTIFY;
+    destroyed.window = static_cast<xcb_window_t>(message->internalWinId());
+    QVERIFY(destroyed.window != 0);
+    qintptr result = 0;
+    QAbstractEventDispatcher::instance()->filterNativeEvent("xcb_generic_event_t", &destroyed,
+                                                            &result);
+    QTRY_VERIFY(!host.window().findChild<QMessageBox*>());
+    QCOMPARE(QApplication::focusWidget(), value);
+    QCOMPARE(value->selectedText(), "abc");
+#endif
 }
 
 QTEST_MAIN(HostTest)
