@@ -7,6 +7,7 @@
 
 #include <QAbstractEventDispatcher>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
@@ -62,6 +63,8 @@ private slots:
     void picturesGoAsFarAsTheRangesEdge_data();
     void picturesGoAsFarAsTheRangesEdge();
     void messageDestroyedFromOutsideGivesTheBoxTheFocus();
+    void boxHoldsCharactersAsAPersonSeesThem_data();
+    void boxHoldsCharactersAsAPersonSeesThem();
 };
 
 void HostTest::nestedRunsStopAtTheLimit()
@@ -217,6 +220,42 @@ void HostTest::messageDestroyedFromOutsideGivesTheBoxTheFocus()
     QCOMPARE(QApplication::focusWidget(), value);
     QCOMPARE(value->selectedText(), "abc");
 #endif
+}
+
+void HostTest::boxHoldsCharactersAsAPersonSeesThem_data()
+{
+    QTest::addColumn<QString>("character");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<bool>("refused");
+    const int longest = TextBox::longestText;
+    const QString rocket = QStringLiteral("\U0001F680"); // two UTF-16 units
+    // clang-format off
+    QTest::newRow("digits") << "1" << longest << false;
+    QTest::newRow("one digit more") << "1" << longest + 1 << true;
+    QTest::newRow("emoji") << rocket << longest << false;
+    QTest::newRow("one emoji more") << rocket << longest + 1 << true;
+    QTest::newRow("letters with an accent") << "e\u0301" << longest << false;
+    QTest::newRow("flags, four units each") << "\U0001F1EB\U0001F1F7" << longest << false;
+    // Beyond four units a character, bound by what the box lays out quickly.
+    QTest::newRow("families of four, eleven units each")
+        << "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466" << longest << true;
+    // clang-format on
+}
+
+void HostTest::boxHoldsCharactersAsAPersonSeesThem()
+{
+    QFETCH(QString, character);
+    QFETCH(int, count);
+    QFETCH(bool, refused);
+    Host host(form);
+    QStringList reports;
+    host.setFailureReporter([&](const QString& message) { reports << message; });
+    auto* box = host.window().findChild<QLineEdit*>("txtValue");
+    QApplication::clipboard()->setText(character.repeated(count));
+    QTest::keySequence(box, QKeySequence::Paste);
+    QCoreApplication::processEvents(); // the refusal is reported once the box has undone the edit
+    QCOMPARE(box->text().size(), refused ? 0 : character.size() * count);
+    QCOMPARE(reports.size(), refused ? 1 : 0);
 }
 
 QTEST_MAIN(HostTest)

@@ -36,9 +36,10 @@ private:
 class TextBox
 {
 public:
-    // The most characters a box holds. No speed comes near it: a double's longest exact decimal
-    // form has 1076. A box with far more would be laid out anew, at every key and blink of the
-    // caret, for longer than a person waits. An edit that would go beyond it is refused whole.
+    // The most characters a box holds, as a person sees them. No speed comes near it: a double's
+    // longest exact decimal form has 1076. A box with far more would be laid out anew, at every
+    // key and blink of the caret, for longer than a person waits. An edit that would go beyond it
+    // is refused whole.
     static constexpr int longestText = 10'000;
 
     QString text() const;
