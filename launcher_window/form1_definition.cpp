@@ -39,8 +39,11 @@ constexpr std::array relations{
 // clang-format off
 constexpr std::array announcements{
     //           control      when                         text
+    //: Said by a screen reader as the rocket starts to move in the window.
     Announcement{"imgRocket", Moment::startsToMoveInSight, QT_TRANSLATE_NOOP("Form1", "The rocket is flying")},
+    //: Said by a screen reader once the flying rocket has left the window.
     Announcement{"imgRocket", Moment::leavesSight,         QT_TRANSLATE_NOOP("Form1", "The rocket is out of sight")},
+    //: Said by a screen reader once Start has put the rocket back on its launch position.
     Announcement{"cmdStart",  Moment::procedureEnds,       QT_TRANSLATE_NOOP("Form1", "The rocket is on the launch pad")},
 };
 // clang-format on

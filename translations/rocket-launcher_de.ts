@@ -13,14 +13,17 @@
     </message>
     <message>
         <source>The rocket is flying</source>
+        <extracomment>Said by a screen reader as the rocket starts to move in the window.</extracomment>
         <translation>Die Rakete fliegt</translation>
     </message>
     <message>
         <source>The rocket is out of sight</source>
+        <extracomment>Said by a screen reader once the flying rocket has left the window.</extracomment>
         <translation>Die Rakete ist außer Sicht</translation>
     </message>
     <message>
         <source>The rocket is on the launch pad</source>
+        <extracomment>Said by a screen reader once Start has put the rocket back on its launch position.</extracomment>
         <translation>Die Rakete steht auf der Startrampe</translation>
     </message>
     <message>

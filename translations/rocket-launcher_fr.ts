@@ -13,40 +13,43 @@
     </message>
     <message>
         <source>The rocket is flying</source>
+        <extracomment>Said by a screen reader as the rocket starts to move in the window.</extracomment>
         <translation>La fusée est en vol</translation>
     </message>
     <message>
         <source>The rocket is out of sight</source>
+        <extracomment>Said by a screen reader once the flying rocket has left the window.</extracomment>
         <translation>La fusée est hors de vue</translation>
     </message>
     <message>
         <source>The rocket is on the launch pad</source>
+        <extracomment>Said by a screen reader once Start has put the rocket back on its launch position.</extracomment>
         <translation>La fusée est sur le pas de tir</translation>
     </message>
     <message>
         <source>The speed must be a number, but none was entered.</source>
         <extracomment>The speed box is empty. Its label reads &quot;Speed&quot; in every language: name the box so.</extracomment>
-        <translation>Le champ « Speed » doit contenir un nombre, mais aucun n’a été saisi.</translation>
+        <translation>Le champ «&#xa0;Speed&#xa0;» doit contenir un nombre, mais aucun n’a été saisi.</translation>
     </message>
     <message>
         <source>The speed must be a number, not %1.</source>
         <extracomment>%1 is the speed box&apos;s text, quoted. Its label reads &quot;Speed&quot; in every language: name the box so.</extracomment>
-        <translation>Le champ « Speed » doit contenir un nombre, pas %1.</translation>
+        <translation>Le champ «&#xa0;Speed&#xa0;» doit contenir un nombre, pas %1.</translation>
     </message>
     <message>
         <source>The speed %1 can be read as %2 or as %3: type one of those.</source>
         <extracomment>%1 is the speed box&apos;s text, %2 and %3 the same text with its point read as a digit-group separator and as a decimal point, all quoted. The box&apos;s label reads &quot;Speed&quot; in every language: name the box so.</extracomment>
-        <translation>La saisie %1 du champ « Speed » peut se lire %2 ou %3 : tapez l’une des deux écritures.</translation>
+        <translation>La saisie %1 du champ «&#xa0;Speed&#xa0;» peut se lire %2 ou %3&#xa0;: tapez l’une des deux écritures.</translation>
     </message>
     <message>
         <source>The speed %1 is too large or too small a number.</source>
         <extracomment>%1 is the speed box&apos;s text, quoted. Its label reads &quot;Speed&quot; in every language: name the box so.</extracomment>
-        <translation>La saisie %1 du champ « Speed » est un nombre trop grand ou trop petit.</translation>
+        <translation>La saisie %1 du champ «&#xa0;Speed&#xa0;» est un nombre trop grand ou trop petit.</translation>
     </message>
     <message>
         <source>The speed box holds at most %1 characters. The text was not entered.</source>
         <extracomment>An edit of the speed box was refused; %1 is the most characters it holds. Its label reads &quot;Speed&quot; in every language: name the box so.</extracomment>
-        <translation>Le champ « Speed » contient au plus %1 caractères. Le texte n’a pas été saisi.</translation>
+        <translation>Le champ «&#xa0;Speed&#xa0;» contient au plus %1 caractères. Le texte n’a pas été saisi.</translation>
     </message>
     <message>
         <source>The rocket cannot go more than %1 twips below the top of the window. This step would take it %2 twips below.</source>
@@ -79,7 +82,7 @@
     <message>
         <source>The number %1 can be read as %2 or as %3: type one of those.</source>
         <extracomment>%1 is the box&apos;s text, %2 and %3 the same text with its point read as a digit-group separator and as a decimal point, all quoted.</extracomment>
-        <translation>Le nombre %1 peut se lire %2 ou %3 : tapez l’une des deux écritures.</translation>
+        <translation>Le nombre %1 peut se lire %2 ou %3&#xa0;: tapez l’une des deux écritures.</translation>
     </message>
     <message>
         <source>The number %1 is too large or too small.</source>
@@ -110,7 +113,7 @@
         <source>“%1”</source>
         <comment>quotation marks</comment>
         <extracomment>Quotation marks around a text that was typed, in the language&apos;s own.</extracomment>
-        <translation>« %1 »</translation>
+        <translation>«&#xa0;%1&#xa0;»</translation>
     </message>
 </context>
 </TS>
