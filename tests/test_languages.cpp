@@ -300,12 +300,12 @@ void LanguagesTest::speedBoxMenuIsQtsOwn()
 
     auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
     QVERIFY(menu);
-    QStringList shown;
+    QStringList listed;
     for (const QAction* action : menu->actions())
         if (!action->isSeparator())
-            shown << action->text();
+            listed << action->text();
     menu->close();
-    QCOMPARE(shown, entries);
+    QCOMPARE(listed, entries);
 }
 
 void LanguagesTest::fixedCaptionsStayAsTheyAre_data()
