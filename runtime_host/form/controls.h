@@ -59,7 +59,7 @@ private:
     QLineEdit* widget;
 };
 
-// The box's text, read afresh, as a double in the user's locale. A text that is none is a failure,
+// The box's text, read afresh, as a double in the user's locale. A text that is no number fails,
 // told in the form's sentences for the box, which gets the focus once it has been reported.
 double textToDouble(const TextBox& box);
 

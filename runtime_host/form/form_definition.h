@@ -72,7 +72,7 @@ struct Announcement
 // What the host tells the person of a control, each a sentence of its own so that any language's
 // grammar fits; beside each kind, what its placeholders are.
 enum class MessageKind {
-    noNumber,         // the box holds no number, nor anything else but blanks
+    noNumber,         // the box is empty, or holds blanks only
     notANumber,       // %1: the text, quoted
     readsTwoWays,     // %1: the text; %2, %3: it with the point as a group separator, and as the
                       // decimal point; all three quoted
