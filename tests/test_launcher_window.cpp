@@ -384,16 +384,16 @@ void LauncherWindowTest::startOpensTheSpeedEntry()
 namespace {
 
 // The rocket's top 50 ms into the flight that the launch starts, read from inside the flight; a
-// speed typed then carries the rocket out of sight from wherever it is, and the flight ends.
+// speed typed then carries the rocket out of sight from wherever it is, and the flight ends. A
+// flight that ends first leaves the reading undone: 0.
 template <typename Launch> float topDuringTheFlight(Launcher& launcher, Launch launch)
 {
     float top = 0;
-    duringFlight(
-        [&] {
-            top = launcher.rocketTop();
-            launcher.typeSpeed("100000");
-        },
-        50);
+    const QObject reading; // the reading goes with it, undone or not
+    QTimer::singleShot(50, &reading, [&] {
+        top = launcher.rocketTop();
+        launcher.typeSpeed("100000");
+    });
     launch();
     return top;
 }
