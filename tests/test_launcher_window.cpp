@@ -381,6 +381,25 @@ void LauncherWindowTest::startOpensTheSpeedEntry()
     QCOMPARE(QApplication::focusWidget(), launcher.cmdLaunch());
 }
 
+namespace {
+
+// The rocket's top 50 ms into the flight that the launch starts, read from inside the flight; a
+// speed typed then carries the rocket out of sight from wherever it is, and the flight ends. A
+// flight that ends first leaves the reading undone: 0.
+template <typename Launch> float topDuringTheFlight(Launcher& launcher, Launch launch)
+{
+    float top = 0;
+    const QObject reading; // the reading goes with it, undone or not
+    QTimer::singleShot(50, &reading, [&] {
+        top = launcher.rocketTop();
+        launcher.typeSpeed("100000");
+    });
+    launch();
+    return top;
+}
+
+} // namespace
+
 // Start selects the "0" it puts in the box, so that what is typed next replaces it: typed after
 // it, "-100" would make "0-100", no number.
 void LauncherWindowTest::typingAfterStartReplacesTheZero()
@@ -397,14 +416,8 @@ void LauncherWindowTest::typingAfterStartReplacesTheZero()
     QTest::keyClicks(QApplication::focusWidget(), "-100");
     QCOMPARE(launcher.txtSpeed()->text(), "-100");
 
-    float topAfterAWhile = 0;
-    duringFlight(
-        [&] {
-            topAfterAWhile = launcher.rocketTop();
-            launcher.typeSpeed("100000");
-        },
-        50);
-    Launcher::click(launcher.cmdLaunch());
+    const float topAfterAWhile =
+        topDuringTheFlight(launcher, [&] { Launcher::click(launcher.cmdLaunch()); });
     QVERIFY2(topAfterAWhile > 3000.0f, qPrintable(QString::number(topAfterAWhile)));
     QVERIFY(launcher.reports.isEmpty());
 
@@ -685,14 +698,7 @@ void LauncherWindowTest::negativeSpeedFliesDown()
 {
     Launcher launcher;
     const Watchdog watchdog(launcher);
-    float topAfterAWhile = 0;
-    duringFlight(
-        [&] {
-            topAfterAWhile = launcher.rocketTop();
-            launcher.typeSpeed("100000");
-        },
-        50);
-    launcher.fly("-7.5");
+    const float topAfterAWhile = topDuringTheFlight(launcher, [&] { launcher.fly("-7.5"); });
     QVERIFY(topAfterAWhile > 3000.0f);
     QVERIFY(launcher.rocketTop() < -5000.0f);
 }
@@ -701,16 +707,9 @@ void LauncherWindowTest::fractionsOfATwipAccumulate()
 {
     Launcher launcher;
     const Watchdog watchdog(launcher);
-    float topAfterAWhile = 0;
-    duringFlight(
-        [&] {
-            topAfterAWhile = launcher.rocketTop();
-            launcher.typeSpeed("8000");
-        },
-        50);
     // Downwards: upwards, half a twip a step would end the flight by itself in about as long as
     // the wait, and a machine under load would let it end first.
-    launcher.fly("-0.5");
+    const float topAfterAWhile = topDuringTheFlight(launcher, [&] { launcher.fly("-0.5"); });
     QVERIFY(topAfterAWhile > 3000.0f);
     QCOMPARE(topAfterAWhile, std::floor(topAfterAWhile * 2) / 2); // whole half twips, none lost
 }
@@ -719,15 +718,7 @@ void LauncherWindowTest::tooSmallASpeedLeavesTheRocket()
 {
     Launcher launcher;
     const Watchdog watchdog(launcher);
-    float topAfterAWhile = 0;
-    duringFlight(
-        [&] {
-            topAfterAWhile = launcher.rocketTop();
-            launcher.typeSpeed("8000");
-        },
-        50);
-    launcher.fly("0.0001");
-    QCOMPARE(topAfterAWhile, 3000.0f);
+    QCOMPARE(topDuringTheFlight(launcher, [&] { launcher.fly("0.0001"); }), 3000.0f);
 }
 
 void LauncherWindowTest::everyEditEnablesLaunch()

@@ -10,7 +10,6 @@
 #include <QElapsedTimer>
 #include <QTest>
 
-#include <chrono>
 #include <optional>
 
 // Figures of the launcher on a desktop, seen from outside as a person sees it: printed beside the
@@ -47,17 +46,16 @@ private:
 // the rocket on its pad; -1 if none does.
 template <typename Program> qint64 millisecondsToFirstFrame(const Program& program)
 {
-    using namespace std::chrono_literals;
     qint64 seenAt = -1;
-    eventually(
+    const bool seen = QTest::qWaitFor(
         [&] {
             const qint64 takenAt = program.millisecondsSinceStart();
             if (rocketTopIn(program.screenshot()) == rocketRowAtOpening)
                 seenAt = takenAt;
             return seenAt >= 0;
         },
-        20s);
-    return seenAt;
+        20000);
+    return seen ? seenAt : -1;
 }
 
 // Flight steps a second at speed 0, where a step has nothing to repaint. A step at speed 0 leaves
@@ -67,9 +65,9 @@ template <typename Program> qint64 millisecondsToFirstFrame(const Program& progr
 // the first window; the flight it starts is left running. 0 if the rocket was not seen to rise.
 template <typename Program> double stepsPerSecondAtSpeedZero(const Program& program)
 {
-    using namespace std::chrono_literals;
     program.click(startButton);
-    if (!eventually([&] { return rocketTopIn(program.screenshot()) == launchPositionRow; }, 10s))
+    if (!QTest::qWaitFor([&] { return rocketTopIn(program.screenshot()) == launchPositionRow; },
+                         10000))
         return 0;
     program.key("ctrl+a");
     program.type("0.0009765625");
@@ -91,8 +89,8 @@ template <typename Program> double stepsPerSecondAtSpeedZero(const Program& prog
     };
     // From the first sighting in flight until the rocket nears the window's top, or for 2 s.
     std::optional<Sighting> first;
-    if (!eventually([&] { return (first = sight()).has_value() && first->row < launchPositionRow; },
-                    10s))
+    if (!QTest::qWaitFor(
+            [&] { return (first = sight()).has_value() && first->row < launchPositionRow; }, 10000))
         return 0;
     Sighting last = *first;
     while (last.at - first->at < 2000) {

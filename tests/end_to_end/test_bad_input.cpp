@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "flight_script.h"
 #include "launcher_screen.h"
 #include "x_session.h"
 
@@ -162,7 +163,6 @@ void BadInputTest::endsInAFlightOrTheMessage()
     QFETCH(QString, text);
     QFETCH(Entry, entry);
     QFETCH(QString, message);
-    // No step is taken on a bad speed.
     // No step is taken on a bad speed; a run past the range leaves the rocket where it could go.
     const bool rocketStaysPut = !message.isEmpty() && message != english.runDown &&
                                 message != german.runDown && message != french.runDown;
@@ -171,23 +171,20 @@ void BadInputTest::endsInAFlightOrTheMessage()
     QVERIFY(program.hasWindow());
 
     // Entered before a flight.
-    program.click(startButton);
-    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    QVERIFY(startShowsTheSpeedEntry(program));
     QVERIFY(enter(program, text, entry));
     program.click(launchButton);
     QVERIFY(endsAsExpected(program, message, rocketStaysPut));
 
     // Pasted during a flight at speed 0, whole at once, so that no part of it is ever the speed.
-    program.click(startButton);
-    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    QVERIFY(startShowsTheSpeedEntry(program));
     program.click(launchButton);
     program.click(speedBox.center()); // the click on Launch took the focus
     QVERIFY(program.paste(text));
     QVERIFY(endsAsExpected(program, message, rocketStaysPut));
 
     // The window goes on as before.
-    program.click(startButton);
-    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    QVERIFY(startShowsTheSpeedEntry(program));
     program.key("ctrl+a");
     program.type("8000");
     program.click(launchButton);
@@ -203,7 +200,7 @@ bool BadInputTest::endsAsExpected(RunningProgram& program, const QString& messag
                                   bool rocketStaysPut)
 {
     if (message.isEmpty()) {
-        if (!eventually([&] { return rocketColumnIsEmpty(program.screenshot()); }, 60s)) {
+        if (!QTest::qWaitFor([&] { return rocketColumnIsEmpty(program.screenshot()); }, 60000)) {
             qWarning("the flight did not leave the window");
             return false;
         }
@@ -215,13 +212,13 @@ bool BadInputTest::endsAsExpected(RunningProgram& program, const QString& messag
     }
 
     std::optional<QString> box;
-    if (!eventually([&] { return (box = program.otherWindow()).has_value(); }, 20s)) {
+    if (!QTest::qWaitFor([&] { return (box = program.otherWindow()).has_value(); }, 20000)) {
         qWarning("no message opened");
         return false;
     }
     program.move(*box, besideTheForm); // so that the form can be seen whole beside it
     const QImage expected = messageAsShown(message);
-    if (!eventually([&] { return RunningProgram::screenshotOf(*box) == expected; }, 10s)) {
+    if (!QTest::qWaitFor([&] { return RunningProgram::screenshotOf(*box) == expected; }, 10000)) {
         RunningProgram::screenshotOf(*box).save("message-shown.png");
         expected.save("message-expected.png");
         qWarning("the message is not \"%s\" (see message-shown.png)",
@@ -233,7 +230,7 @@ bool BadInputTest::endsAsExpected(RunningProgram& program, const QString& messag
         const QImage form = program.screenshot();
         return rocketStaysPut ? rocketTopIn(form) == launchPositionRow : rocketColumnIsEmpty(form);
     };
-    if (!eventually(formAsExpected, 10s)) {
+    if (!QTest::qWaitFor(formAsExpected, 10000)) {
         program.screenshot().save("form-under-message.png");
         qWarning("the rocket moved on a bad speed, or stayed where it cannot be "
                  "(form-under-message.png)");

@@ -2,28 +2,53 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "flight_script.h"
 #include "launcher_screen.h"
 #include "x_session.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
+#include <QPainter>
 #include <QTest>
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 using namespace std::chrono_literals;
 
 namespace {
 
-// The bounds of what is drawn inside the area: every pixel that differs from the background.
-QRect drawnWithin(const QImage& shot, const QRect& area)
+// The bounds of what is drawn inside the area: every pixel that differs from the paper.
+QRect drawnWithin(const QImage& shot, const QRect& area, QRgb paper)
 {
     QRect drawn;
     for (int y = area.top(); y <= area.bottom(); ++y)
         for (int x = area.left(); x <= area.right(); ++x)
-            if (shot.pixel(x, y) != background(shot))
+            if (shot.pixel(x, y) != paper)
                 drawn |= QRect(x, y, 1, 1);
     return drawn;
+}
+
+QRect drawnWithin(const QImage& shot, const QRect& area)
+{
+    return drawnWithin(shot, area, background(shot));
+}
+
+// The ink of a caption as its label lays it out at the scale: the label's font, wrapped at word
+// boundaries within its area from the top left, drawn at that device pixel ratio; in the pixels
+// of the window at that scale.
+QRect inkOfCaption(const QString& caption, const QRect& area, int scale)
+{
+    QImage drawn(area.size() * scale, QImage::Format_RGB888);
+    drawn.setDevicePixelRatio(scale);
+    drawn.fill(Qt::white);
+    QPainter painter(&drawn);
+    painter.setFont(QApplication::font("QLabel"));
+    painter.drawText(QRect(QPoint(), area.size()), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
+                     caption);
+    painter.end();
+    return drawnWithin(drawn, drawn.rect(), qRgb(255, 255, 255)).translated(area.topLeft() * scale);
 }
 
 QString described(const QRect& pixels)
@@ -88,9 +113,11 @@ Shots shotsAtScale(int scale)
     const auto started = [&](const QImage& shot) { return speedBoxIsShown(shot, scale); };
 
     Shots shots;
-    eventually([&] { return opened(shots.first = program.screenshot()); }, 5s);
+    if (!QTest::qWaitFor([&] { return opened(shots.first = program.screenshot()); }, 5000))
+        return {};
     program.click(startButton * scale);
-    eventually([&] { return started(shots.afterStart = program.screenshot()); }, 5s);
+    if (!QTest::qWaitFor([&] { return started(shots.afterStart = program.screenshot()); }, 5000))
+        return {};
     return shots;
 }
 
@@ -114,32 +141,16 @@ void EndToEndTest::flightIsDrawnFromStartToEnd()
     QTRY_COMPARE(rocketTopIn(program.screenshot()), rocketRowAtOpening);
     QVERIFY(!speedBoxIsShown(program.screenshot()));
 
-    program.click(startButton);
-    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow); // the lower part is clipped
-    QVERIFY(speedBoxIsShown(program.screenshot()));
+    QVERIFY(startShowsTheSpeedEntry(program)); // the rocket's lower part clipped
 
     // A slow flight downwards, so that it can be watched while it runs.
     program.key("ctrl+a");
     program.type("-0.005");
     QVERIFY(program.focusedBoxHolds("-0.005"));
     program.click(launchButton);
-    std::optional<int> firstSeen;
-    QVERIFY(eventually(
-        [&] {
-            firstSeen = rocketTopIn(program.screenshot());
-            return firstSeen.value_or(0) > launchPositionRow;
-        },
-        20s));
-    QVERIFY(eventually([&] { return rocketTopIn(program.screenshot()).value_or(0) > *firstSeen; },
-                       20s));
+    QVERIFY(rocketIsSeenSinking(program));
 
-    // Now up and out of the window.
-    program.click(speedBox.center()); // the click on Launch took the focus
-    program.key("ctrl+a");
-    program.type("1000");
-    QVERIFY(program.focusedBoxHolds("1000"));
-    QVERIFY(eventually([&] { return rocketColumnIsEmpty(program.screenshot()); }, 10s));
-    QVERIFY(program.idles()); // the flight has ended, as only one upwards does
+    QVERIFY(speedTypedInFlightFliesItOut(program));
 
     program.click(quitButton);
     QCOMPARE(program.exitCode(5s), 0);
@@ -202,19 +213,42 @@ void EndToEndTest::atTwiceTheScaleEverythingIsDrawnTwiceAsFine()
     QCOMPARE(rocketTopIn(doubled.first, rocket, 2 * rocketLeft), 2 * rocketRowAtOpening);
     QCOMPARE(rocketTopIn(doubled.afterStart, rocket, 2 * rocketLeft), 2 * launchPositionRow);
 
+    // The labels' captions where the label's font and wrapping put that text, at each scale.
+    const struct
+    {
+        const char* label;
+        QString caption;
+        QRect pixels; // at 100%
+        const QImage Shots::*shot;
+    } labels[] = {
+        {"heading", definedText("lblPrompt"), pixelsOf("lblPrompt"), &Shots::first},
+        {"speed label", definedText("Label1"), pixelsOf("Label1"), &Shots::first},
+        {"prompt", "Enter speed then press Launch", pixelsOf("lblPrompt"), &Shots::afterStart},
+    };
+    for (const auto& label : labels) {
+        for (const auto& [scale, shots] : {std::pair{1, &single}, std::pair{2, &doubled}}) {
+            const QRect area(label.pixels.topLeft() * scale, label.pixels.size() * scale);
+            const QRect drawn = drawnWithin((*shots).*label.shot, area);
+            const QRect expected = inkOfCaption(label.caption, label.pixels, scale);
+            QVERIFY2(drawn == expected,
+                     qPrintable(QStringLiteral("%1 at %2%: %3, where its font puts %4")
+                                    .arg(label.label)
+                                    .arg(scale * 100)
+                                    .arg(described(drawn), described(expected))));
+        }
+    }
+
+    // The other controls' drawing, their frames and captions, twice as large.
     const struct
     {
         const char* control;
         QRect pixels; // at 100%
         const QImage Shots::*shot;
     } controls[] = {
-        {"heading", pixelsOf("lblPrompt"), &Shots::first},
-        {"speed label", pixelsOf("Label1"), &Shots::first},
         {"speed box", speedBox, &Shots::afterStart},
         {"Start", pixelsOf("cmdStart"), &Shots::first},
         {"Launch", pixelsOf("cmdLaunch"), &Shots::first},
         {"Quit", pixelsOf("cmdQuit"), &Shots::first},
-        {"prompt", pixelsOf("lblPrompt"), &Shots::afterStart},
     };
     for (const auto& place : controls) {
         const QRect drawnAtSingle = drawnWithin(single.*place.shot, place.pixels);

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "flight_script.h"
 #include "launcher_screen.h"
 #include "x_session.h"
 
@@ -42,8 +43,9 @@ std::optional<QString> openFailureMessage(const RunningProgram& program)
     program.key("BackSpace");
     program.click(launchButton);
     std::optional<QString> message;
-    eventually([&] { return (message = program.otherWindow()).has_value(); }, 20s);
-    return message;
+    return QTest::qWaitFor([&] { return (message = program.otherWindow()).has_value(); }, 20000)
+               ? message
+               : std::nullopt;
 }
 
 // A display server that takes connections and never answers them: the kernel completes each
@@ -212,7 +214,7 @@ void HostileDesktopTest::messageDestroyedFromOutsideLeavesTheFormWorking()
     const std::optional<QString> message = openFailureMessage(program);
     QVERIFY(message);
     RunningProgram::destroy(*message);
-    QVERIFY(eventually([&] { return !program.otherWindow(); }, 10s));
+    QTRY_VERIFY_WITH_TIMEOUT(!program.otherWindow(), 10000);
 
     program.focus(program.formWindow());
     program.click(speedBox.center());
@@ -256,8 +258,7 @@ void HostileDesktopTest::formDestroyedFromOutsideEndsIt()
     QFETCH(bool, duringAFlight);
     RunningProgram program(ROCKET_LAUNCHER);
     QVERIFY(program.hasWindow());
-    program.click(startButton);
-    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    QVERIFY(startShowsTheSpeedEntry(program));
     if (duringAFlight) {
         program.click(launchButton); // speed 0: a flight that goes on until something ends it
         QTest::qWait(300);
@@ -282,7 +283,7 @@ void HostileDesktopTest::dyingXServerEndsIt()
     server.start("Xvfb",
                  {"-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp", "-noreset"});
     QVERIFY(server.waitForStarted());
-    QVERIFY(eventually([&] { return server.canReadLine(); }, 10s));
+    QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 10000);
     const QString display = ":" + QString::fromLatin1(server.readLine()).trimmed();
 
     QProcessEnvironment settings = QProcessEnvironment::systemEnvironment();
@@ -296,14 +297,14 @@ void HostileDesktopTest::dyingXServerEndsIt()
     // Once its window shows on that server, the program has drawn with its fonts.
     QProcess search;
     search.setProcessEnvironment(settings);
-    QVERIFY(eventually(
+    QVERIFY(QTest::qWaitFor(
         [&] {
             search.start("xdotool", {"search", "--onlyvisible", "--pid",
                                      QString::number(program.processId())});
             search.waitForFinished(5000);
             return !search.readAllStandardOutput().trimmed().isEmpty();
         },
-        20s));
+        20000));
 
     QElapsedTimer sinceKilled;
     server.kill();

@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "flight_script.h"
 #include "launcher_screen.h"
 #include "x_session.h"
 
@@ -138,8 +139,7 @@ void LargePasteTest::pasteIsRefusedAndTheWindowAnswers()
     RunningProgram program(ROCKET_LAUNCHER, {"LC_ALL=en_US.UTF-8"});
     QVERIFY(program.hasWindow());
     Pinger pinger(program.formWindow());
-    program.click(startButton);
-    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    QVERIFY(startShowsTheSpeedEntry(program));
     if (duringAFlight) {
         program.click(launchButton); // at speed 0, until a speed is typed
         program.click(speedBox.center());
@@ -154,9 +154,9 @@ void LargePasteTest::pasteIsRefusedAndTheWindowAnswers()
     const qint64 handled = sincePaste.elapsed();
     // Told in a tip beside the box; nothing to dismiss, and the keys typed next go to the box.
     std::optional<QString> tip;
-    eventually([&] { return (tip = program.otherWindow()).has_value(); }, 10s);
     const bool saysWhy =
-        tip && eventually([&] { return showsText(RunningProgram::screenshotOf(*tip)); }, 5s);
+        QTest::qWaitFor([&] { return (tip = program.otherWindow()).has_value(); }, 10000) &&
+        QTest::qWaitFor([&] { return showsText(RunningProgram::screenshotOf(*tip)); }, 5000);
 
     // Each key, typed over the "0" the box still holds and has selected, then answered.
     std::chrono::milliseconds slowestAnswer{0};
@@ -172,7 +172,8 @@ void LargePasteTest::pasteIsRefusedAndTheWindowAnswers()
     if (!duringAFlight)
         program.click(launchButton);
     // Up and out, or down and out: typed after the "0", "-100" would have been no number.
-    const bool flies = eventually([&] { return rocketColumnIsEmpty(program.screenshot()); }, 20s);
+    const bool flies =
+        QTest::qWaitFor([&] { return rocketColumnIsEmpty(program.screenshot()); }, 20000);
     const qint64 memoryPeak = program.peakMemoryBytes();
 
     QElapsedTimer sinceQuit;

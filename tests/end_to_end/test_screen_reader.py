@@ -7,9 +7,10 @@
 Run inside a session bus of its own on an X server of its own (see tests/CMakeLists.txt):
     xvfb-run -a dbus-run-session -- /usr/bin/python3 test_screen_reader.py PROGRAM QT_VERSION
 It starts the accessibility bus and registry, a window manager, speech-dispatcher with a module
-that records what it is given instead of playing it, and Orca, which writes every utterance to its
-debug file as it hands it to speech. The program is driven with real keys, as a person who cannot
-see the screen drives it, and the test checks what Orca says, in English and in German.
+that records what it is given instead of playing it, and Orca, in a process namespace of its own
+where no other Orca is in sight, which writes every utterance to its debug file as it hands it to
+speech. The program is driven with real keys, as a person who cannot see the screen drives it,
+and the test checks what Orca says, in English and in German.
 
 What is said differs in form, not in meaning, between the versions of Debian's desktop:
 - AT-SPI, whose role names Orca speaks, calls a push button a "button" ("Knopf") from 2.56 on
@@ -27,6 +28,7 @@ import json
 import os
 import re
 import shutil
+import signal
 import subprocess
 import sys
 import tempfile
@@ -142,6 +144,7 @@ class Desktop:
     def __init__(self, root):
         self.root = root
         self.services = []
+        self.orca = None
         home = os.path.join(root, "home")
         runtime = os.path.join(root, "runtime")
         speech_config = os.path.join(root, "speech-dispatcher")
@@ -199,23 +202,28 @@ class Desktop:
             json.dump({"general": {"enableKeyEcho": False},
                        "profiles": {"default": {"profile": ["Default", "default"]}},
                        "pronunciations": {}, "keybindings": {}}, config)
-        self.orca = self.start(["orca", "--user-prefs", settings,
-                                "--debug-file", speech.debug_file],
+        self.orca = self.start(IN_A_PROCESS_NAMESPACE + ["orca", "--user-prefs", settings,
+                                                         "--debug-file", speech.debug_file],
                                LANG=language, LANGUAGE="", LC_ALL=language)
         check(eventually(lambda: speech.all()), "Orca speaks (%s)" % language)
         speech.catch_up()
         return speech
 
     def stop_orca(self):
+        """Orca is asked to end; unshare, which passes on no signal, ends with it."""
         self.services.remove(self.orca)
-        self.orca.terminate()
+        with open("/proc/%d/task/%d/children" % (self.orca.pid, self.orca.pid)) as children:
+            for orca in children.read().split():
+                os.kill(int(orca), signal.SIGTERM)
         try:
             self.orca.wait(timeout=5)
         except subprocess.TimeoutExpired:  # Orca says goodbye first, at times for long
-            self.orca.kill()
+            self.orca.kill()  # and Orca with it
             self.orca.wait()
 
     def end(self):
+        if self.orca in self.services:
+            self.stop_orca()
         # Terminated, not killed: the bus launcher then ends the bus it started.
         for service in reversed(self.services):
             service.terminate()
@@ -226,9 +234,14 @@ class Desktop:
                 service.wait()
 
 
-def orca_runs_elsewhere():
-    found = subprocess.run(["pgrep", "-u", str(os.getuid()), "-x", "orca"], capture_output=True)
-    return found.returncode == 0
+# Orca refuses to start while another Orca of the same user runs where it can see, which it
+# cannot from a process namespace of its own. unshare mounts the namespace's /proc over the
+# machine's, made private first, and leaves the rest of the mounts as they are: making the root's
+# private fails in a chroot. Without root it takes a user namespace as well, which maps the user
+# to itself, so that the buses still know it.
+IN_A_PROCESS_NAMESPACE = (["unshare", "--pid", "--fork", "--kill-child", "--mount-proc",
+                           "--propagation", "unchanged"] +
+                          ([] if os.geteuid() == 0 else ["--map-current-user"]) + ["--"])
 
 
 def run_program(desktop, language):
@@ -372,8 +385,6 @@ def hear_the_program(desktop, said):
 
 
 def main():
-    if not check(not orca_runs_elsewhere(), "no other Orca of this user runs, which Orca refuses"):
-        return
     root = tempfile.mkdtemp()
     desktop = Desktop(root)
     try:

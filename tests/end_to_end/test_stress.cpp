@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "flight_script.h"
 #include "launcher_screen.h"
 #include "x_session.h"
 
@@ -46,8 +47,7 @@ void StressTest::thousandLaunchClicksDuringAFlightAreHeld()
 {
     RunningProgram program(ROCKET_LAUNCHER);
     QVERIFY(program.hasWindow());
-    program.click(startButton);
-    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    QVERIFY(startShowsTheSpeedEntry(program));
     program.click(launchButton, 1000); // the first starts a flight at speed 0, the rest nest in it
     QVERIFY(program.isRunning());
 
@@ -55,14 +55,13 @@ void StressTest::thousandLaunchClicksDuringAFlightAreHeld()
     program.click(speedBox.center());
     program.key("ctrl+a");
     program.type("100");
-    QVERIFY(eventually([&] { return rocketColumnIsEmpty(program.screenshot()); }, 30s));
+    QTRY_VERIFY_WITH_TIMEOUT(rocketColumnIsEmpty(program.screenshot()), 30000);
     // Every click has been handled, the keys typed after them too. Held at the nesting limit, the
     // flights took some tens of kilobytes of stack; a thousand nested ones would take megabytes.
     const qint64 stack = program.stackBytes();
     qInfo("deepest stack: %lld kB", stack / 1024);
     QVERIFY(stack > 0 && stack < qint64{1024} * 1024);
-    program.click(startButton);
-    QTRY_COMPARE_WITH_TIMEOUT(rocketTopIn(program.screenshot()), launchPositionRow, 10000);
+    QVERIFY(startShowsTheSpeedEntry(program));
     QVERIFY(!program.otherWindow());
 
     program.click(quitButton);
@@ -127,15 +126,13 @@ void StressTest::randomUseLeavesItAliveAndIdle()
     program.click(speedBox.center());
     program.key("ctrl+a");
     program.type("99999");
-    QTest::qWait(1000);
-    dismissMessage(program);
+    QTRY_VERIFY_WITH_TIMEOUT(!dismissMessage(program) && program.idles(), 10000);
     const std::optional<std::chrono::milliseconds> used = program.processorTimeOver(3s);
     QVERIFY(used);
     qInfo("%lld ms of processor time in 3 s idle", static_cast<long long>(used->count()));
     QVERIFY(*used < std::chrono::milliseconds(150));
 
-    program.click(startButton);
-    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    QVERIFY(startShowsTheSpeedEntry(program));
     program.click(quitButton);
     QCOMPARE(program.exitCode(10s), 0);
 }
@@ -152,13 +149,12 @@ void StressTest::endingAtTheDeepestNestingIsImmediate()
     QFETCH(bool, byClosing);
     RunningProgram program(ROCKET_LAUNCHER);
     QVERIFY(program.hasWindow());
-    program.click(startButton);
-    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    QVERIFY(startShowsTheSpeedEntry(program));
     program.click(launchButton, clicksBeyondTheLimit);
-    // Every click has been handled once a key typed after them has been.
+    // Every click has been handled once a key typed after them has been: "0" after the "0".
     program.click(speedBox.center());
     program.type("0");
-    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    QVERIFY(program.focusedBoxHolds("00"));
     QTest::qWait(500);
     QVERIFY(program.isRunning());
 

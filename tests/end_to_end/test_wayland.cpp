@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "desktop_figures.h"
+#include "flight_script.h"
 #include "launcher_screen.h"
 #include "wayland_session.h"
 
@@ -68,30 +69,14 @@ void WaylandTest::flightIsDrawnFromStartToEnd()
     QCOMPARE(rocketTopIn(program.screenshot()), rocketRowAtOpening);
     QVERIFY(!speedBoxIsShown(program.screenshot()));
 
-    program.click(startButton);
-    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
-    QVERIFY(speedBoxIsShown(program.screenshot()));
+    QVERIFY(startShowsTheSpeedEntry(program));
 
     // A typed speed, slow enough to watch the rocket sink, a pixel every 61440 steps.
     program.key("ctrl+a");
     program.type("-0.00025");
     program.click(launchButton);
-    std::optional<int> firstSeen;
-    QVERIFY(eventually(
-        [&] {
-            firstSeen = rocketTopIn(program.screenshot());
-            return firstSeen.value_or(0) > launchPositionRow;
-        },
-        20s));
-    QVERIFY(eventually([&] { return rocketTopIn(program.screenshot()).value_or(0) > *firstSeen; },
-                       20s));
-
-    // Now up and out of the window.
-    program.click(speedBox.center()); // the click on Launch took the focus
-    program.key("ctrl+a");
-    program.type("1000");
-    QVERIFY(eventually([&] { return rocketColumnIsEmpty(program.screenshot()); }, 10s));
-    QVERIFY(program.idles()); // the flight has ended, as only one upwards does
+    QVERIFY(rocketIsSeenSinking(program));
+    QVERIFY(speedTypedInFlightFliesItOut(program));
 }
 
 // The compositor ties the window to the desktop entry, for its icon and name, by the app id.
@@ -108,19 +93,18 @@ void WaylandTest::badSpeedShowsAMessageThatGoesWithReturn()
 {
     WaylandProgram program(*desktop, ROCKET_LAUNCHER);
     QVERIFY(program.hasWindow());
-    program.click(startButton);
-    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    QVERIFY(startShowsTheSpeedEntry(program));
     program.key("ctrl+a");
     program.type("abc");
     program.click(launchButton);
 
     std::optional<WestonSession::Toplevel> message;
-    QVERIFY(eventually([&] { return (message = program.otherWindow()).has_value(); }, 20s));
+    QTRY_VERIFY_WITH_TIMEOUT((message = program.otherWindow()).has_value(), 20000);
     QCOMPARE(message->title, "Form1");
     desktop->parkPointer();
     const QImage expected = messageAsShown("The speed must be a number, not \u201Cabc\u201D.");
     const auto shownMessage = [&] { return desktop->screenshot().copy(message->clientArea); };
-    if (!eventually([&] { return shownMessage() == expected; }, 10s)) {
+    if (!QTest::qWaitFor([&] { return shownMessage() == expected; }, 10000)) {
         shownMessage().save("wayland-message-shown.png");
         expected.save("wayland-message-expected.png");
         QFAIL("the message is not the one expected (see wayland-message-shown.png)");
@@ -128,10 +112,10 @@ void WaylandTest::badSpeedShowsAMessageThatGoesWithReturn()
 
     // Weston gave the new window the keyboard.
     program.key("Return");
-    QVERIFY(eventually([&] { return !program.otherWindow(); }, 10s));
+    QTRY_VERIFY_WITH_TIMEOUT(!program.otherWindow(), 10000);
     QVERIFY(program.isRunning());
     // No step on a bad speed. Seen once the message is gone: weston 14 puts it over the rocket.
-    QCOMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
 
     // The window goes on as before.
     program.click(speedBox.center());
@@ -147,8 +131,7 @@ void WaylandTest::quitDuringAFlightEndsAtOnce()
 {
     WaylandProgram program(*desktop, ROCKET_LAUNCHER);
     QVERIFY(program.hasWindow());
-    program.click(startButton);
-    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    QVERIFY(startShowsTheSpeedEntry(program));
     program.click(launchButton); // speed 0: the flight goes on until something ends it
     QTest::qWait(300);
     QVERIFY(program.isRunning());
@@ -171,8 +154,7 @@ void WaylandTest::quitAsTheFlightStartsEndsEveryTime()
     for (int quit = 1; quit <= quits; ++quit) {
         WaylandProgram program(*desktop, ROCKET_LAUNCHER);
         QVERIFY(program.hasWindow());
-        program.click(startButton);
-        QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+        QVERIFY(startShowsTheSpeedEntry(program));
         program.click(launchButton);
         program.click(quitButton);
         const std::optional<int> exitCode = program.exitCode(5s);
@@ -192,8 +174,7 @@ void WaylandTest::closeButtonDuringAFlightEndsAtOnce()
 {
     WaylandProgram program(*desktop, ROCKET_LAUNCHER);
     QVERIFY(program.hasWindow());
-    program.click(startButton);
-    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    QVERIFY(startShowsTheSpeedEntry(program));
     program.click(launchButton, 5); // a flight at speed 0, four more nested in it
     QTest::qWait(300);
     QVERIFY(program.isRunning());
@@ -225,12 +206,11 @@ void WaylandTest::endingTakesNoWindowDown()
     QFETCH(bool, byCloseButton);
     WaylandProgram program(*desktop, ROCKET_LAUNCHER, WaylandProgram::Requests::Traced);
     QVERIFY(program.hasWindow());
-    program.click(startButton);
-    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    QVERIFY(startShowsTheSpeedEntry(program));
     if (failureShown) {
         program.type("abc");
         program.click(launchButton);
-        QVERIFY(eventually([&] { return program.otherWindow().has_value(); }, 20s));
+        QTRY_VERIFY_WITH_TIMEOUT(program.otherWindow().has_value(), 20000);
     } else {
         program.click(launchButton); // speed 0: the flight goes on until something ends it
         QTest::qWait(300);

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "desktop_figures.h"
+#include "flight_script.h"
 #include "launcher_screen.h"
 #include "window_manager.h"
 #include "x_session.h"
@@ -109,7 +110,7 @@ void WindowManagerTest::windowManagerPlacesTheWindow()
     const QString sizeHints = outputOf("xprop", {"-id", program.formWindow(), "WM_NORMAL_HINTS"});
     QVERIFY2(!sizeHints.contains("specified location"), qPrintable(sizeHints));
     std::optional<Frame> frame;
-    QVERIFY(eventually([&] { return (frame = frameOf(program)).has_value(); }, 10s));
+    QTRY_VERIFY_WITH_TIMEOUT((frame = frameOf(program)).has_value(), 10000);
     QVERIFY(frame->titleBarHeight > 0);
     const QPoint offCentre =
         frame->outline.center() - QGuiApplication::primaryScreen()->geometry().center();
@@ -136,9 +137,8 @@ void WindowManagerTest::endingDuringFlightsIsImmediate()
     RunningProgram program(ROCKET_LAUNCHER);
     QVERIFY(program.hasWindow());
     std::optional<Frame> frame;
-    QVERIFY(eventually([&] { return (frame = frameOf(program)).has_value(); }, 10s));
-    program.click(startButton);
-    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    QTRY_VERIFY_WITH_TIMEOUT((frame = frameOf(program)).has_value(), 10000);
+    QVERIFY(startShowsTheSpeedEntry(program));
     program.click(launchButton, flights);
     QTest::qWait(300);
     QVERIFY(program.isRunning());
@@ -160,36 +160,31 @@ void WindowManagerTest::minimisedFlightGoesOnAndTheWindowRepaints()
 {
     RunningProgram program(ROCKET_LAUNCHER);
     QVERIFY(program.hasWindow());
-    program.click(startButton);
-    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    QVERIFY(startShowsTheSpeedEntry(program));
     // Slowly up: a pixel every 15 360 steps, several seconds to the window's top.
     program.key("ctrl+a");
     program.type("0.001");
     program.click(launchButton);
-    QVERIFY(eventually(
-        [&] {
-            return rocketTopIn(program.screenshot()).value_or(launchPositionRow) <
-                   launchPositionRow;
-        },
-        10s));
+    QTRY_VERIFY_WITH_TIMEOUT(
+        rocketTopIn(program.screenshot()).value_or(launchPositionRow) < launchPositionRow, 10000);
     const QImage beforeMinimising = program.screenshot();
     const std::optional<int> rowBeforeMinimising = rocketTopIn(beforeMinimising);
     QVERIFY(rowBeforeMinimising);
 
     outputOf("xdotool", {"windowminimize", "--sync", program.formWindow()});
     // The window manager unmaps it in its own time, which on a loaded machine comes after xdotool.
-    QVERIFY(eventually([&] { return !isViewable(program.formWindow()); }, 10s));
+    QTRY_VERIFY_WITH_TIMEOUT(!isViewable(program.formWindow()), 10000);
     const std::optional<std::chrono::milliseconds> stepping = program.processorTimeOver(1s);
     QVERIFY(stepping);
     QVERIFY2(*stepping > std::chrono::milliseconds(300),
              qPrintable(QString::number(stepping->count()) + " ms of processor time"));
 
     outputOf("xdotool", {"windowactivate", "--sync", program.formWindow()});
-    QVERIFY(eventually([&] { return isViewable(program.formWindow()); }, 10s));
+    QTRY_VERIFY_WITH_TIMEOUT(isViewable(program.formWindow()), 10000);
     // Drawn whole again, the rocket higher up than before.
     QImage restored;
-    QVERIFY(
-        eventually([&] { return rocketTopIn(restored = program.screenshot()).has_value(); }, 10s));
+    QVERIFY(QTest::qWaitFor(
+        [&] { return rocketTopIn(restored = program.screenshot()).has_value(); }, 10000));
     QVERIFY(*rocketTopIn(restored) < *rowBeforeMinimising);
     QRect headingBesideTheRocket = pixelsOf("lblPrompt");
     headingBesideTheRocket.setLeft(pixelsOf("imgRocket").right() + 1);
@@ -197,29 +192,24 @@ void WindowManagerTest::minimisedFlightGoesOnAndTheWindowRepaints()
         QCOMPARE(restored.copy(unchanged), beforeMinimising.copy(unchanged));
 
     // And it ends: out of the window, the program idle again.
-    program.click(speedBox.center());
-    program.key("ctrl+a");
-    program.type("1000");
-    QVERIFY(eventually([&] { return rocketColumnIsEmpty(program.screenshot()); }, 10s));
-    QVERIFY(program.idles());
+    QVERIFY(speedTypedInFlightFliesItOut(program));
 }
 
 void WindowManagerTest::focusReturnsToTheSpeedBoxAfterTheMessage()
 {
     RunningProgram program(ROCKET_LAUNCHER);
     QVERIFY(program.hasWindow());
-    program.click(startButton);
-    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    QVERIFY(startShowsTheSpeedEntry(program));
     program.key("ctrl+a");
     program.type("abc");
     program.click(launchButton);
 
     // The window manager gives the message the focus, and the form again once it has gone.
     std::optional<QString> message;
-    QVERIFY(eventually([&] { return (message = program.otherWindow()).has_value(); }, 20s));
+    QTRY_VERIFY_WITH_TIMEOUT((message = program.otherWindow()).has_value(), 20000);
     QTRY_COMPARE(activeWindow(), *message);
     program.key("Return");
-    QVERIFY(eventually([&] { return !program.otherWindow(); }, 10s));
+    QTRY_VERIFY_WITH_TIMEOUT(!program.otherWindow(), 10000);
     QTRY_COMPARE(activeWindow(), program.formWindow());
 
     // Within the form the focus is on the speed box, to mend the speed at once: typed over, the
@@ -227,8 +217,8 @@ void WindowManagerTest::focusReturnsToTheSpeedBoxAfterTheMessage()
     program.key("ctrl+a");
     program.type("8000");
     program.click(launchButton);
-    QVERIFY2(eventually([&] { return rocketColumnIsEmpty(program.screenshot()); }, 10s),
-             "the typed speed did not reach the speed box");
+    QTRY_VERIFY2_WITH_TIMEOUT(rocketColumnIsEmpty(program.screenshot()),
+                              "the typed speed did not reach the speed box", 10000);
     QVERIFY(!program.otherWindow());
     QVERIFY(program.isRunning());
 }

@@ -80,10 +80,10 @@ void WindowsProgramTest::startAndAFlightThatLeavesTheWindow()
     QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
     QVERIFY(speedBoxIsShown(program.screenshot()));
     // The "0" is selected and the box has the focus: what is typed replaces it.
-    QVERIFY(eventually([&] { return speedBoxShowsASelection(program.screenshot()); }, 10s));
+    QTRY_VERIFY_WITH_TIMEOUT(speedBoxShowsASelection(program.screenshot()), 10000);
     program.type("250");
     program.click(launchButton);
-    QVERIFY(eventually([&] { return rocketColumnIsEmpty(program.screenshot()); }, 10s));
+    QTRY_VERIFY_WITH_TIMEOUT(rocketColumnIsEmpty(program.screenshot()), 10000);
     QVERIFY(!program.otherWindow());
     QVERIFY(program.isRunning());
 }
@@ -98,19 +98,19 @@ void WindowsProgramTest::badSpeedIsReportedAndTheBoxTakesTheNext()
     program.click(launchButton);
 
     std::optional<QString> message;
-    QVERIFY(eventually([&] { return (message = program.otherWindow()).has_value(); }, 20s));
+    QTRY_VERIFY_WITH_TIMEOUT((message = program.otherWindow()).has_value(), 20000);
     QVERIFY(program.isRunning());
     program.focus(*message);
     program.key("Return");
-    QVERIFY(eventually([&] { return !program.otherWindow(); }, 10s));
+    QTRY_VERIFY_WITH_TIMEOUT(!program.otherWindow(), 10000);
     QTRY_COMPARE(outputOf("xdotool", {"getactivewindow"}), program.formWindow());
 
     // The speed box has the focus back with its text selected: the next speed replaces it.
-    QVERIFY(eventually([&] { return speedBoxShowsASelection(program.screenshot()); }, 10s));
+    QTRY_VERIFY_WITH_TIMEOUT(speedBoxShowsASelection(program.screenshot()), 10000);
     program.type("8000");
     program.click(launchButton);
-    QVERIFY2(eventually([&] { return rocketColumnIsEmpty(program.screenshot()); }, 10s),
-             "the typed speed did not reach the speed box");
+    QTRY_VERIFY2_WITH_TIMEOUT(rocketColumnIsEmpty(program.screenshot()),
+                              "the typed speed did not reach the speed box", 10000);
     QVERIFY(!program.otherWindow());
     QVERIFY(program.isRunning());
 }
@@ -139,7 +139,7 @@ void WindowsProgramTest::endingDuringAFlightOrTheMessage()
         QTest::qWait(300);
         QVERIFY(program.isRunning());
     } else {
-        QVERIFY(eventually([&] { return program.otherWindow().has_value(); }, 20s));
+        QTRY_VERIFY_WITH_TIMEOUT(program.otherWindow().has_value(), 20000);
         program.focus(program.formWindow());
     }
 

@@ -16,7 +16,6 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
-#include <chrono>
 #include <optional>
 #include <vector>
 
@@ -72,15 +71,14 @@ public:
                       "--config=" + configuration.fileName(), "--debug", "--idle-time=0",
                       QStringLiteral("--width=%1").arg(outputSize.width()),
                       QStringLiteral("--height=%1").arg(outputSize.height())});
-        using namespace std::chrono_literals;
         // Ready once its shell has drawn the desktop's background.
         const bool ready = weston.waitForStarted() &&
-                           eventually(
+                           QTest::qWaitFor(
                                [this] {
                                    return weston.state() == QProcess::Running &&
                                           sceneGraph().contains("background for output");
                                },
-                               20s);
+                               20000);
         xWindow =
             outputOf("xdotool", {"search", "--class", "^Weston Compositor$"}).section('\n', 0, 0);
         if (!ready || xWindow.isEmpty()) {
@@ -176,10 +174,10 @@ public:
     // next repaint, and sends a click that comes before to nobody.
     void pointAt(qint64 pid, QPoint at) const
     {
-        using namespace std::chrono_literals;
         movePointer(at);
         const QString programsCursor = QStringLiteral("role wl_pointer-cursor, PID %1,").arg(pid);
-        eventually([&] { return sceneGraph().contains(programsCursor); }, 5s);
+        if (!QTest::qWaitFor([&] { return sceneGraph().contains(programsCursor); }, 5000))
+            qWarning("the program has not taken the pointer");
     }
     void click(int times = 1) const
     {
@@ -233,9 +231,8 @@ public:
     {
         if (process.state() != QProcess::Running)
             return;
-        using namespace std::chrono_literals;
         // Weston maps a window once its first frame has arrived.
-        eventually(
+        const bool shownOrEnded = QTest::qWaitFor(
             [this] {
                 const std::vector<WestonSession::Toplevel> shown =
                     desktop.toplevelsOf(process.processId());
@@ -243,8 +240,8 @@ public:
                     form = shown.front();
                 return form.has_value() || process.state() != QProcess::Running;
             },
-            20s);
-        if (form)
+            20000);
+        if (shownOrEnded && form)
             desktop.parkPointer();
     }
 

@@ -23,11 +23,10 @@ public:
         }
         openbox.setProcessChannelMode(QProcess::ForwardedChannels);
         openbox.start("openbox", {"--sm-disable", "--config-file", configuration});
-        using namespace std::chrono_literals;
         // Running once it has announced itself on the root window.
         if (!openbox.waitForStarted() ||
-            !eventually([this] { return openbox.state() == QProcess::Running && announced(); },
-                        20s))
+            !QTest::qWaitFor([this] { return openbox.state() == QProcess::Running && announced(); },
+                             20000))
             whyNotRunning = "openbox did not start";
     }
 

@@ -6,7 +6,6 @@
 
 #include "program_process.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -19,24 +18,10 @@
 
 #include <xcb/xcb.h>
 
-#include <chrono>
 #include <cstring>
 #include <memory>
 #include <optional>
 #include <unistd.h>
-
-// Polls until the condition holds or the time runs out; whether it held.
-template <typename Condition> bool eventually(Condition condition, std::chrono::milliseconds within)
-{
-    QElapsedTimer timer;
-    timer.start();
-    while (!condition()) {
-        if (timer.elapsed() > within.count())
-            return false;
-        QTest::qWait(20);
-    }
-    return true;
-}
 
 // A program running on the test's own X server, driven with real X input events.
 class RunningProgram : public ProgramProcess
@@ -48,15 +33,15 @@ public:
         if (process.state() != QProcess::Running)
             return;
         // Polled here: xdotool's own --sync looks only every half second.
-        eventually(
+        const bool shownOrEnded = QTest::qWaitFor(
             [this] {
                 window = xdotool({"search", "--onlyvisible", "--pid",
                                   QString::number(process.processId()), "--name", "^Form1$"})
                              .section('\n', 0, 0);
                 return !window.isEmpty() || process.state() != QProcess::Running;
             },
-            std::chrono::seconds(20));
-        if (!window.isEmpty())
+            20000);
+        if (shownOrEnded && !window.isEmpty())
             focus(window); // with no window manager, nobody else does
     }
 
@@ -106,7 +91,7 @@ public:
         // xclip owns the clipboard only once it has read the whole text: for tens of megabytes on
         // a loaded machine, and under the sanitizers, that may take a while.
         const QByteArray bytes = text.toUtf8();
-        if (!eventually([&] { return clipboardText() == bytes; }, std::chrono::seconds(60))) {
+        if (!QTest::qWaitFor([&] { return clipboardText() == bytes; }, 60000)) {
             qWarning("xclip does not serve the text");
             return false;
         }
@@ -121,8 +106,7 @@ public:
     {
         key("ctrl+a");
         key("ctrl+c");
-        return eventually([&] { return clipboardText() == text.toUtf8(); },
-                          std::chrono::seconds(10));
+        return QTest::qWaitFor([&] { return clipboardText() == text.toUtf8(); }, 10000);
     }
 
     void focus(const QString& windowId) const { xdotool({"windowfocus", "--sync", windowId}); }
@@ -160,7 +144,7 @@ public:
     {
         focus(message);
         key("Return");
-        const bool gone = eventually([&] { return !otherWindow(); }, std::chrono::seconds(10));
+        const bool gone = QTest::qWaitFor([&] { return !otherWindow(); }, 10000);
         focus(window);
         return gone;
     }
