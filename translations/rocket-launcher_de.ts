@@ -95,5 +95,10 @@
         <extracomment>Quotation marks around a text that was typed, in the language&apos;s own.</extracomment>
         <translation>„%1“</translation>
     </message>
+    <message>
+        <source>The %1 %2 groups its digits with %3, which the box does not read: type it without.</source>
+        <extracomment>%1 is the quantity, %2 the quoted text, %3 the quoted separator that groups its digits.</extracomment>
+        <translation>Die %1 %2 trennt Zifferngruppen mit %3, was das Feld nicht liest: Geben Sie sie ohne dieses Zeichen ein.</translation>
+    </message>
 </context>
 </TS>
