@@ -397,8 +397,16 @@ double textToDouble(const QString& text, const std::function<QString()>& quantit
         return *plain;
     }
 
+    // Each separator the locale is asked for costs as much again: the group separator only
+    // matters to a text with more than digits, signs, exponents and decimal separators.
     const QLocale locale;
-    const ParsedNumber parsed = parseNumber(text, locale.decimalPoint(), locale.groupSeparator());
+    const QString decimalPoint = locale.decimalPoint();
+    const bool mayBeGrouped = std::ranges::any_of(text, [&decimalPoint](QChar c) {
+        return digitValue(c) < 0 && !QStringView(u"+-\u2212eE").contains(c) &&
+               !decimalPoint.contains(c);
+    });
+    const ParsedNumber parsed =
+        parseNumber(text, decimalPoint, mayBeGrouped ? locale.groupSeparator() : QString());
     if (!parsed.error)
         return parsed.value;
 
