@@ -418,12 +418,15 @@ void NumberConversionTest::remembersOnlyWhatReadsAlikeEverywhere()
     QLocale::setDefault(QLocale(QLocale::German));
     QCOMPARE(textToDouble("15", speed), 15.0);
     QCOMPARE(textToDouble("16", speed), 16.0);
-    QCOMPARE(textToDouble("1,5", speed), 1.5);
-    QCOMPARE(textToDouble("-1.000,5", speed), -1000.5);
     QLocale::setDefault(QLocale::c());
     QCOMPARE(textToDouble("16", speed), 16.0);
-    QVERIFY_THROWS_EXCEPTION(Failure, textToDouble("1,5", speed));
-    QVERIFY_THROWS_EXCEPTION(Failure, textToDouble("-1.000,5", speed));
+    const std::pair<const char*, double> germanOnly[]{{"1,5", 1.5}, {"-1.000,5", -1000.5}};
+    for (const auto& [text, value] : germanOnly) {
+        QLocale::setDefault(QLocale(QLocale::German));
+        QCOMPARE(textToDouble(text, speed), value);
+        QLocale::setDefault(QLocale::c());
+        QVERIFY_THROWS_EXCEPTION(Failure, textToDouble(text, speed));
+    }
 }
 
 // A number as the locale writes it, in a message or anywhere, is one the box reads, except where
