@@ -11,8 +11,10 @@
 // separator in the Arabic locales, not even what it writes itself), and an exponent scales what
 // the text before it reads as: QLocale::toDouble in the locale, in C with the point as the only
 // decimal point, and, where the decimal separator is not the point, of the text with its points
-// written as that separator and as the locale's group separator. A grouped reading whose first
-// group starts with a zero or is longer than three digits is none ("0.500" is a half, not 500).
+// written as that separator and as the locale's group separator, and as German reads it with the
+// locale's decimal separator as its comma (the locales that group no number of four digits read
+// "1 000" as no number). A grouped reading whose first group starts with a zero or is longer
+// than three digits is none ("0.500" is a half, not 500).
 
 #include "numbers/number_conversion.h"
 #include "reporting/failure.h"
@@ -24,7 +26,7 @@
 
 #include <algorithm>
 #include <optional>
-#include <tuple>
+#include <utility>
 
 namespace {
 
@@ -131,6 +133,7 @@ struct Reading
 {
     const char* how;
     double value;
+    // cppcheck-suppress unusedStructMember ; read through QList::first()
     bool groupsWithAComma;
 };
 
@@ -162,7 +165,6 @@ QList<Reading> readingsOf(const QString& text, const QLocale& locale)
         if (groupSeparator != u"." && digitAfterEachPoint)
             read("with the point grouping digits", locale,
                  QString(text).replace(u'.', groupSeparator));
-        // Where the locale groups only numbers of five digits or more, as German reads it.
         static const QLocale pointGroups(QLocale::German, QLocale::Germany);
         QString asGerman = QString(text).replace(decimalPoint, QStringLiteral(","));
         for (QChar& c : asGerman)
@@ -338,7 +340,7 @@ void NumberLocalesTest::readsOtherWidthsAndMarksAsTheirPlainForm()
     for (const LocaleNotation& notation : std::as_const(notations)) {
         const QString decimalPoint = notation.locale.decimalPoint();
         const QString groupSeparator = notation.locale.groupSeparator();
-        for (const QString& text : std::as_const(texts)) {
+        for (const QString& text : std::as_const(mantissas)) {
             const ParsedNumber plain = parseNumber(text, decimalPoint, groupSeparator);
             for (const QString& dressed :
                  {fullWidth(text), "\u200F" + text + "\u200F", text + "\u200E"}) {
@@ -358,7 +360,7 @@ void NumberLocalesTest::textToDoubleReadsAsTheUsersLocale()
     const auto speed = [] { return QStringLiteral("speed"); };
     for (const LocaleNotation& notation : std::as_const(notations)) {
         QLocale::setDefault(notation.locale);
-        for (const QString& text : std::as_const(texts)) {
+        for (const QString& text : std::as_const(mantissas)) {
             const ParsedNumber parsed =
                 parseNumber(text, notation.locale.decimalPoint(), notation.locale.groupSeparator());
             if (parsed.error) {
