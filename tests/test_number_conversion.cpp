@@ -34,6 +34,7 @@ private slots:
     void readsPlainTextsWithoutALocale_data();
     void readsPlainTextsWithoutALocale();
     void remembersOnlyWhatReadsAlikeEverywhere();
+    void followsTheSystemLocale();
     void readsWhatEachLocaleWrites_data();
     void readsWhatEachLocaleWrites();
     void quotesShortAndVisible_data();
@@ -426,6 +427,25 @@ void NumberConversionTest::remembersOnlyWhatReadsAlikeEverywhere()
         QCOMPARE(textToDouble(text, speed), value);
         QLocale::setDefault(QLocale::c());
         QVERIFY_THROWS_EXCEPTION(Failure, textToDouble(text, speed));
+    }
+}
+
+// The user's locale as the program meets it, through the system's settings rather than a default
+// set by a test: run alone under LANG=pt_PT.UTF-8, fr_FR.UTF-8 or de_DE.UTF-8.
+void NumberConversionTest::followsTheSystemLocale()
+{
+    if (QLocale().decimalPoint() != u"," || QLocale() != QLocale::system())
+        QSKIP("not run alone in a locale whose decimal separator is the comma");
+    const auto speed = [] { return QStringLiteral("speed"); };
+    QCOMPARE(textToDouble("1000", speed), 1000.0);
+    QCOMPARE(textToDouble("1,5", speed), 1.5);
+    try {
+        textToDouble("1.000", speed);
+        QFAIL("a thousand or one was read");
+    } catch (const Failure& failure) {
+        QCOMPARE(failure.message(),
+                 "The speed \u201C1.000\u201D can be read as \u201C1000\u201D or as "
+                 "\u201C1,000\u201D: type one of those.");
     }
 }
 
