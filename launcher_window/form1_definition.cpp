@@ -59,6 +59,9 @@ constexpr std::array messages{
     //: %1 is the speed box's text, %2 and %3 the same text with its point read as a digit-group separator and as a decimal point, all quoted.
     //: The box's label reads "Speed" in every language: name the box so.
     ControlMessage{"txtSpeed",  MessageKind::readsTwoWays,     QT_TRANSLATE_NOOP("Form1", "The speed %1 can be read as %2 or as %3: type one of those.")},
+    //: %1 is the speed box's text, %2 the character that groups its digits there, both quoted.
+    //: The box's label reads "Speed" in every language: name the box so.
+    ControlMessage{"txtSpeed",  MessageKind::unreadSeparator,  QT_TRANSLATE_NOOP("Form1", "The speed %1 groups its digits with %2, which the box does not read: type it without.")},
     //: %1 is the speed box's text, quoted. Its label reads "Speed" in every language: name the box so.
     ControlMessage{"txtSpeed",  MessageKind::outOfRange,       QT_TRANSLATE_NOOP("Form1", "The speed %1 is too large or too small a number.")},
     //: An edit of the speed box was refused; %1 is the most characters it holds. Its label reads "Speed" in every language: name the box so.

@@ -2,8 +2,13 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "form/form_definition.h"
+#include "form1_definition.h"
 #include "numbers/number_conversion.h"
+#include "reporting/messages.h"
 #include "reporting/quoted_text.h"
+
+#include <QLineEdit>
 
 #include <QLocale>
 #include <QTest>
@@ -12,6 +17,19 @@
 #include <limits>
 
 Q_DECLARE_METATYPE(std::optional<NumberError>)
+Q_DECLARE_METATYPE(std::optional<double>)
+
+namespace {
+
+// What the program tells the person of a speed it refused: the speed box's own sentences.
+QString refusal(const ParsedNumber& number, const QString& text)
+{
+    QLineEdit box;
+    box.setObjectName("txtSpeed");
+    return numberFailure(ControlSentences{form1Definition(), box}, number, text);
+}
+
+} // namespace
 
 class NumberConversionTest : public QObject
 {
@@ -24,7 +42,16 @@ private slots:
     void readsDigitGroupsWherePointGroups();
     void readsTheLocalesOwnGroups_data();
     void readsTheLocalesOwnGroups();
-    void followsTheUserLocale();
+    void namesWhatARefusedTextCouldMean_data();
+    void namesWhatARefusedTextCouldMean();
+    void readsInTheUsersLocale_data();
+    void readsInTheUsersLocale();
+    void refusesInTheUsersLocale_data();
+    void refusesInTheUsersLocale();
+    void readsPlainTextsWithoutALocale_data();
+    void readsPlainTextsWithoutALocale();
+    void remembersOnlyWhatReadsAlikeEverywhere();
+    void followsTheSystemLocale();
     void readsWhatEachLocaleWrites_data();
     void readsWhatEachLocaleWrites();
     void quotesShortAndVisible_data();
@@ -66,16 +93,29 @@ void NumberConversionTest::parsesWhatANumberLooksLike_data()
     QTest::newRow("Arabic letter mark and minus") << "\u061C-\u0665" << "." << -5.0 << none;
     QTest::newRow("left-to-right mark and minus sign") << "\u200E\u2212\u06F5" << "." << -5.0 << none;
     QTest::newRow("minus between marks") << "\u200E-\u200E\u06F5" << "." << -5.0 << none;
+    QTest::newRow("right-to-left mark after") << "\u0661\u0665\u200F" << "." << 15.0 << none;
+    QTest::newRow("left-to-right mark after") << "5\u200E" << "." << 5.0 << none;
+    QTest::newRow("minus sign in the exponent") << "25e\u22121" << "." << 2.5 << none;
+    QTest::newRow("fullwidth point") << "\uFF11\uFF0E\uFF15" << "." << 1.5 << none;
+    QTest::newRow("fullwidth minus") << "\uFF0D\uFF11\uFF15" << "." << -15.0 << none;
+    QTest::newRow("fullwidth exponent") << "\uFF11\uFF45\uFF0B\uFF13" << "." << 1000.0 << none;
+    QTest::newRow("fullwidth comma") << "\uFF11\uFF0C\uFF15" << "," << 1.5 << none;
+    QTest::newRow("small full stop") << "1\uFE525" << "." << 1.5 << none;
+    QTest::newRow("fullwidth and ASCII digits") << "\uFF11" "00" << "." << 100.0 << none;
 
     QTest::newRow("empty") << "" << "." << 0.0 << std::optional(NumberError::Empty);
     QTest::newRow("blanks only") << "  \t" << "." << 0.0 << std::optional(NumberError::Empty);
     const QStringList notNumbers{
-        "abc", "1x", "x1", ".", "-", "+", "+-1", "1e", "1e+", "e5", "1.2.3", "1,5", "1 000",
+        "abc", "1x", "x1", ".", "-", "+", "+-1", "1e", "1e+", "e5", "1.2.3", "1,5",
         "0x10", "nan", "inf", "-infinity", "1_000", QString("1") + QChar(u'\0') + "2",
         // Digits of two scripts in one number, which no one writes.
         "1\u0662", "\u0661e3", "\u0661\u06F2",
         // Marks and signs where no sign is.
-        "\u200E", "5\u200E", "\u200E\u200E5", "-\u200E\u200E5", "--5", "\u2212",
+        "\u200E", "\u200E\u200E5", "-\u200E\u200E5", "5\u200E\u200E", "--5", "\u2212",
+        // Forms whose compatibility folding would be another number: 102, 12, ½.
+        "10\u00B2", "1\u2082", "\u00BD", "\u2460", "1\u20245",
+        // Invisible marks within a number.
+        "1\u200B000", "1\u200F5",
     };
     for (const QString& text : notNumbers)
         QTest::newRow(qPrintable("not a number: " + QString(text).replace(QChar(u'\0'), "\\0")))
@@ -127,7 +167,7 @@ void NumberConversionTest::readsDigitGroupsWherePointGroups_data()
     QTest::newRow("with an exponent") << "1.000e2" << 0.0 << ambiguous;
     QTest::newRow("with blanks") << " 999.999 " << 0.0 << ambiguous;
 
-    for (const char* text : {"1.00,5", "1.0000,5", "1.000.5", "1,000.5", "1..000", "1.000.", ".000,5",
+    for (const char* text : {"1.00,5", "1.0000,5", "1.000.5", "1..000", "1.000.", ".000,5",
                              "1.000,5,5", "1.000,5.5", "1.00.000"})
         QTest::newRow(qPrintable(QString("not a number: ") + text))
             << text << 0.0 << std::optional(NumberError::NotANumber);
@@ -165,6 +205,13 @@ void NumberConversionTest::readsTheLocalesOwnGroups_data()
     QTest::newRow("French, its own") << "-1\u202F000\u202F000" << "," << french << -1.0e6 << none;
     QTest::newRow("French, no groups") << "1000,5" << "," << french << 1000.5 << none;
     QTest::newRow("French, blanks around") << " 12 345 " << "," << french << 12345.0 << none;
+    QTest::newRow("French, a figure space") << "1\u2007000" << "," << french << 1000.0 << none;
+    QTest::newRow("French, a thin space") << "1\u2009000,5" << "," << french << 1000.5 << none;
+    QTest::newRow("French, an ideographic space") << "1\u3000000" << "," << french << 1000.0 << none;
+    QTest::newRow("French, a decimal point") << "1 000.5" << "," << french << 1000.5 << none;
+    QTest::newRow("French, points grouping") << "1.000.000" << "," << french << 1.0e6 << none;
+    QTest::newRow("French, a point grouping") << "1.000,5" << "," << french << 1000.5 << none;
+    QTest::newRow("Portuguese, a space") << "1 000" << "," << "\u00A0" << 1000.0 << none;
     QTest::newRow("Swiss, an apostrophe") << "1'000.5" << "." << swiss << 1000.5 << none;
     QTest::newRow("Swiss, its own") << "1\u2019000" << "." << swiss << 1000.0 << none;
     QTest::newRow("Arabic") << "\u0661\u066C\u0660\u0660\u0660\u066B\u0665" << "\u066B" << arabic
@@ -175,9 +222,9 @@ void NumberConversionTest::readsTheLocalesOwnGroups_data()
     QTest::newRow("French, a group of two") << "1 00" << "," << french << 0.0 << notANumber;
     QTest::newRow("French, two spaces") << "1  000" << "," << french << 0.0 << notANumber;
     QTest::newRow("French, a tab") << "1\t000" << "," << french << 0.0 << notANumber;
+    QTest::newRow("French, a zero-width space") << "1\u200B000" << "," << french << 0.0 << notANumber;
     QTest::newRow("French, after the comma") << "1,000 5" << "," << french << 0.0 << notANumber;
     QTest::newRow("Swiss, a leading zero") << "0'000" << "." << swiss << 0.0 << notANumber;
-    QTest::newRow("Swiss, a space") << "1 000" << "." << swiss << 0.0 << notANumber;
     QTest::newRow("Arabic, mixed scripts") << "1\u066C\u0660\u0660\u0660" << "\u066B" << arabic
                                            << 0.0 << notANumber;
     // clang-format on
@@ -196,38 +243,218 @@ void NumberConversionTest::readsTheLocalesOwnGroups()
         QCOMPARE(parsed.value, value);
 }
 
-void NumberConversionTest::followsTheUserLocale()
+// What a message needs to name the readings of a refused text, or the separator it does not read.
+void NumberConversionTest::namesWhatARefusedTextCouldMean_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("decimalPoint");
+    QTest::addColumn<QString>("groupSeparator");
+    QTest::addColumn<NumberError>("error");
+    QTest::addColumn<QString>("asDecimal");
+    QTest::addColumn<std::optional<double>>("decimalValue");
+    QTest::addColumn<QString>("asGrouped");
+    QTest::addColumn<std::optional<double>>("groupedValue");
+    QTest::addColumn<QString>("separator");
+    const NumberError ambiguous = NumberError::Ambiguous;
+    const NumberError unread = NumberError::UnreadGroupSeparator;
+    const std::optional<double> none;
+
+    // clang-format off
+    QTest::newRow("German") << "-1.000" << "," << "." << ambiguous << "-1,000" << std::optional(-1.0) << "-1000" << std::optional(-1000.0) << "";
+    QTest::newRow("Portuguese") << "1.000" << "," << "\u00A0" << ambiguous << "1,000" << std::optional(1.0) << "1000" << std::optional(1000.0) << "";
+    QTest::newRow("French") << "12.345" << "," << "\u202F" << ambiguous << "12,345" << std::optional(12.345) << "12345" << std::optional(12345.0) << "";
+    QTest::newRow("French, spaces and a point") << "1 000.000" << "," << "\u202F" << ambiguous << "1 000,000" << std::optional(1000.0) << "1000000" << std::optional(1.0e6) << "";
+    QTest::newRow("French, fullwidth") << "\uFF11\uFF0E\uFF10\uFF10\uFF10" << "," << "\u202F" << ambiguous << "1,000" << std::optional(1.0) << "1000" << std::optional(1000.0) << "";
+    QTest::newRow("Arabic") << "\u0661.\u0660\u0660\u0660" << "\u066B" << "\u066C" << ambiguous << "\u0661\u066B\u0660\u0660\u0660" << std::optional(1.0) << "\u0661\u0660\u0660\u0660" << std::optional(1000.0) << "";
+    QTest::newRow("an exponent") << "1.000e2" << "," << "." << ambiguous << "1,000e2" << std::optional(100.0) << "1000e2" << std::optional(1.0e5) << "";
+    QTest::newRow("one reading out of range") << "1.000e306" << "," << "." << ambiguous << "1,000e306" << std::optional(1.0e306) << "1000e306" << none << "";
+
+    QTest::newRow("English, a comma") << "1,000" << "." << "," << unread << "" << none << "1000" << std::optional(1000.0) << ",";
+    QTest::newRow("Indian") << "1,00,000" << "." << "," << unread << "" << none << "100000" << std::optional(1.0e5) << ",";
+    QTest::newRow("English, and a decimal point") << "-1,000.5" << "." << "," << unread << "" << none << "-1000.5" << std::optional(-1000.5) << ",";
+    QTest::newRow("English, points") << "1.000.000" << "." << "," << unread << "" << none << "1000000" << std::optional(1.0e6) << ".";
+    QTest::newRow("English, a space") << "1 000" << "." << "," << unread << "" << none << "1000" << std::optional(1000.0) << " ";
+    QTest::newRow("English, a no-break space") << "1\u00A0000" << "." << "," << unread << "" << none << "1000" << std::optional(1000.0) << "\u00A0";
+    QTest::newRow("English, an apostrophe") << "1\u2019000" << "." << "," << unread << "" << none << "1000" << std::optional(1000.0) << "\u2019";
+    QTest::newRow("English, a fullwidth comma") << "\uFF11\uFF0C\uFF10\uFF10\uFF10" << "." << "," << unread << "" << none << "1000" << std::optional(1000.0) << ",";
+    QTest::newRow("German, commas") << "1,000,000" << "," << "." << unread << "" << none << "1000000" << std::optional(1.0e6) << ",";
+    QTest::newRow("German, a comma and a point") << "1,000.5" << "," << "." << unread << "" << none << "1000.5" << std::optional(1000.5) << ",";
+    QTest::newRow("Swiss, a space") << "1 000" << "." << "\u2019" << unread << "" << none << "1000" << std::optional(1000.0) << " ";
+    // clang-format on
+}
+
+void NumberConversionTest::namesWhatARefusedTextCouldMean()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, decimalPoint);
+    QFETCH(QString, groupSeparator);
+    QFETCH(NumberError, error);
+    QFETCH(QString, asDecimal);
+    QFETCH(std::optional<double>, decimalValue);
+    QFETCH(QString, asGrouped);
+    QFETCH(std::optional<double>, groupedValue);
+    QFETCH(QString, separator);
+    const ParsedNumber parsed = parseNumber(text, decimalPoint, groupSeparator);
+    QCOMPARE(parsed.error, error);
+    QCOMPARE(parsed.asDecimal.text, asDecimal);
+    QCOMPARE(parsed.asDecimal.value, decimalValue);
+    QCOMPARE(parsed.asGrouped.text, asGrouped);
+    QCOMPARE(parsed.asGrouped.value, groupedValue);
+    QCOMPARE(parsed.groupSeparator, separator);
+    // What a message offers to type reads as that number alone.
+    for (const NumberReading& reading : {parsed.asDecimal, parsed.asGrouped}) {
+        if (!reading.value)
+            continue;
+        const ParsedNumber typed = parseNumber(reading.text, decimalPoint, groupSeparator);
+        QCOMPARE(typed.error, std::nullopt);
+        QCOMPARE(typed.value, *reading.value);
+    }
+}
+
+void NumberConversionTest::readsInTheUsersLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<double>("value");
+    // clang-format off
+    QTest::newRow("German, a comma") << "de_DE" << "1,5" << 1.5;
+    QTest::newRow("German, a point") << "de_DE" << "1.5" << 1.5;
+    QTest::newRow("German, grouped") << "de_DE" << "1.000,5" << 1000.5;
+    QTest::newRow("German, a thousand") << "de_DE" << "1000" << 1000.0;
+    QTest::newRow("C, a point and three digits") << "C" << "-1.000" << -1.0;
+    QTest::newRow("English, a point and three digits") << "en_US" << "-1.000" << -1.0;
+    QTest::newRow("English, fullwidth") << "en_US" << "\uFF0D\uFF11\uFF0E\uFF15" << -1.5;
+    QTest::newRow("Portuguese, a comma") << "pt_PT" << "1,5" << 1.5;
+    QTest::newRow("Portuguese, a thousand") << "pt_PT" << "1000" << 1000.0;
+    QTest::newRow("Portuguese, grouped with points") << "pt_PT" << "1.000.000" << 1.0e6;
+    QTest::newRow("French, a space") << "fr_FR" << "1 000,5" << 1000.5;
+    QTest::newRow("French, a figure space") << "fr_FR" << "1\u2007000" << 1000.0;
+    QTest::newRow("French, a thin space") << "fr_FR" << "1\u2009000" << 1000.0;
+    QTest::newRow("French, a decimal point") << "fr_FR" << "1 000.5" << 1000.5;
+    QTest::newRow("French, a minus sign in the exponent") << "fr_FR" << "25e\u22121" << 2.5;
+    QTest::newRow("Swiss, an apostrophe") << "de_CH" << "1'000" << 1000.0;
+    QTest::newRow("Hindi digits") << "hi_IN" << "\u0967\u0966\u0966" << 100.0;
+    QTest::newRow("Arabic digits") << "ar_EG" << "\u0661\u0660\u0660" << 100.0;
+    QTest::newRow("Arabic, a mark after") << "ar_EG" << "\u0661\u0665\u200F" << 15.0;
+    QTest::newRow("Arabic, ASCII digits") << "ar_EG" << "100" << 100.0;
+    QTest::newRow("Arabic decimal separator") << "ar_EG" << "\u0663\u066B\u0665" << 3.5;
+    QTest::newRow("Arabic, a point") << "ar_EG" << "3.5" << 3.5;
+    // clang-format on
+}
+
+void NumberConversionTest::readsInTheUsersLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(double, value);
+    QLocale::setDefault(QLocale(locale));
+    QCOMPARE(readNumber(text).value, value);
+    QLocale::setDefault(QLocale::c());
+}
+
+void NumberConversionTest::refusesInTheUsersLocale_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("message");
+    const QString thousandOrOne =
+        "The speed \u201C1.000\u201D can be read as \u201C1000\u201D or as \u201C1,000\u201D: "
+        "type one of those.";
+    const QString groupedWithAComma =
+        "The speed \u201C%1\u201D groups its digits with \u201C,\u201D, "
+        "which the box does not read: type it without.";
+    // clang-format off
+    QTest::newRow("German") << "de_DE" << "-1.000" << "The speed \u201C-1.000\u201D can be read as \u201C-1000\u201D or as \u201C-1,000\u201D: type one of those.";
+    QTest::newRow("Portuguese") << "pt_PT" << "1.000" << thousandOrOne;
+    QTest::newRow("French") << "fr_FR" << "1.000" << thousandOrOne;
+    QTest::newRow("Austrian") << "de_AT" << "1.000" << thousandOrOne;
+    QTest::newRow("Russian") << "ru_RU" << "1.000" << thousandOrOne;
+    QTest::newRow("English") << "en_US" << "1,000" << groupedWithAComma.arg("1,000");
+    QTest::newRow("Hindi") << "hi_IN" << "1,00,000" << groupedWithAComma.arg("1,00,000");
+    QTest::newRow("C, a comma") << "C" << "1,5" << "The speed must be a number, not \u201C1,5\u201D.";
+    QTest::newRow("English, a comma") << "en_US" << "1,5" << "The speed must be a number, not \u201C1,5\u201D.";
+    QTest::newRow("Hindi, a comma") << "hi_IN" << "1,5" << "The speed must be a number, not \u201C1,5\u201D.";
+    QTest::newRow("a mark within") << "ar_EG" << "\u0661\u200F\u0665" << "The speed must be a number, not \u201C\u0661\u27E8RLM\u27E9\u0665\u201D.";
+    QTest::newRow("superscript") << "C" << "10\u00B2" << "The speed must be a number, not \u201C10\u00B2\u201D.";
+    // clang-format on
+}
+
+void NumberConversionTest::refusesInTheUsersLocale()
+{
+    QFETCH(QString, locale);
+    QFETCH(QString, text);
+    QFETCH(QString, message);
+    QLocale::setDefault(QLocale(locale));
+    const ParsedNumber number = readNumber(text);
+    QVERIFY(number.error);
+    QCOMPARE(refusal(number, text), message);
+    QLocale::setDefault(QLocale::c());
+}
+
+void NumberConversionTest::readsPlainTextsWithoutALocale_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<std::optional<double>>("value");
+    const std::optional<double> none;
+    // clang-format off
+    QTest::newRow("digits") << "15" << std::optional(15.0);
+    QTest::newRow("signs, point, exponent") << "-2.5E+3" << std::optional(-2500.0);
+    QTest::newRow("plus") << "+.5" << std::optional(0.5);
+    QTest::newRow("a point last") << "5." << std::optional(5.0);
+    QTest::newRow("four digits after the point") << "1.0000" << std::optional(1.0);
+    QTest::newRow("four digits before the point") << "1000.000" << std::optional(1000.0);
+    QTest::newRow("a zero before the point") << "0.500" << std::optional(0.5);
+    QTest::newRow("a thousand or one") << "1.000" << none;
+    QTest::newRow("grouped, with an exponent") << "-12.345e3" << none;
+    QTest::newRow("a comma") << "1,5" << none;
+    QTest::newRow("blanks") << " 15" << none;
+    QTest::newRow("Arabic digits") << "\u0661\u0665" << none;
+    QTest::newRow("a minus sign") << "\u221215" << none;
+    QTest::newRow("two signs") << "+-1" << none;
+    QTest::newRow("no exponent digits") << "1e" << none;
+    QTest::newRow("no digits") << "-." << none;
+    QTest::newRow("out of range") << "1e999" << none;
+    QTest::newRow("empty") << "" << none;
+    // clang-format on
+}
+
+void NumberConversionTest::readsPlainTextsWithoutALocale()
+{
+    QFETCH(QString, text);
+    QFETCH(std::optional<double>, value);
+    QCOMPARE(numberReadAlikeEverywhere(text), value);
+}
+
+// A flight converts the same text at every step, and the conversion remembers the last one; a
+// text that reads otherwise in another locale is read afresh each time.
+void NumberConversionTest::remembersOnlyWhatReadsAlikeEverywhere()
 {
     QLocale::setDefault(QLocale(QLocale::German));
-    QCOMPARE(readNumber("1,5").value, 1.5);
-    QCOMPARE(readNumber("1.5").value, 1.5);
-    QCOMPARE(readNumber("1.000,5").value, 1000.5);
-    QCOMPARE(readNumber("-1.000").error, NumberError::Ambiguous);
-
-    // Where the point never groups digits it is the decimal point, and nothing else groups them.
-    for (const QLocale::Language language : {QLocale::C, QLocale::English}) {
-        QLocale::setDefault(QLocale(language));
-        QCOMPARE(readNumber("-1.000").value, -1.0);
-        QVERIFY(readNumber("1,000").error);
-    }
-    QVERIFY(readNumber("1,5").error);
-
-    // Nor is a comma read as grouping where the locale groups with one: where it is the decimal
-    // point, "1,5" is one and a half.
-    QLocale::setDefault(QLocale("hi_IN"));
-    QVERIFY(readNumber("1,000").error);
-    QCOMPARE(readNumber("\u0967\u0966\u0966").value, 100.0);
-    QLocale::setDefault(QLocale("ar_EG"));
-    QCOMPARE(readNumber("\u0661\u0660\u0660").value, 100.0);
-    QCOMPARE(readNumber("100").value, 100.0);
-    QCOMPARE(readNumber("\u0663\u066B\u0665").value, 3.5);
-    QCOMPARE(readNumber("3.5").value, 3.5);
-    QLocale::setDefault(QLocale("fr_FR"));
-    QCOMPARE(readNumber("1 000,5").value, 1000.5);
-    QLocale::setDefault(QLocale("de_CH"));
-    QCOMPARE(readNumber("1'000").value, 1000.0);
+    QCOMPARE(readNumber("15").value, 15.0);
+    QCOMPARE(readNumber("16").value, 16.0);
     QLocale::setDefault(QLocale::c());
-    QVERIFY(readNumber("1 000").error);
+    QCOMPARE(readNumber("16").value, 16.0);
+    const std::pair<const char*, double> germanOnly[]{{"1,5", 1.5}, {"-1.000,5", -1000.5}};
+    for (const auto& [text, value] : germanOnly) {
+        QLocale::setDefault(QLocale(QLocale::German));
+        QCOMPARE(readNumber(text).value, value);
+        QLocale::setDefault(QLocale::c());
+        QVERIFY(readNumber(text).error);
+    }
+}
+
+// The user's locale as the program meets it, through the system's settings rather than a default
+// set by a test: run alone under LANG=pt_PT.UTF-8, fr_FR.UTF-8 or de_DE.UTF-8.
+void NumberConversionTest::followsTheSystemLocale()
+{
+    if (QLocale().decimalPoint() != u"," || QLocale() != QLocale::system())
+        QSKIP("not run alone in a locale whose decimal separator is the comma");
+    QCOMPARE(readNumber("1000").value, 1000.0);
+    QCOMPARE(readNumber("1,5").value, 1.5);
+    const QString thousandOrOne = "1.000";
+    QCOMPARE(refusal(readNumber(thousandOrOne), thousandOrOne),
+             "The speed \u201C1.000\u201D can be read as \u201C1000\u201D or as "
+             "\u201C1,000\u201D: type one of those.");
 }
 
 // A number as the locale writes it, in a message or anywhere, is one the box reads, except where
@@ -265,6 +492,11 @@ void NumberConversionTest::quotesShortAndVisible_data()
     // clang-format off
     QTest::newRow("plain") << "abc" << "\u201Cabc\u201D";
     QTest::newRow("control characters") << "a\nb\u0007" << "\u201Ca\uFFFDb\uFFFD\u201D";
+    QTest::newRow("direction marks") << "\u200E-1\u200F" << "\u201C\u27E8LRM\u27E9-1\u27E8RLM\u27E9\u201D";
+    QTest::newRow("zero-width characters") << "1\u200B0\uFEFF" << "\u201C1\u27E8ZWSP\u27E90\u27E8ZWNBSP\u27E9\u201D";
+    QTest::newRow("half a character") << QString(u'\xD800') + "1" << "\u201C\u27E8U+D800\u27E91\u201D";
+    // A name counts as what it shows.
+    QTest::newRow("cut before a name") << QString(36, u'x') + "\u200Byy" << "\u201C" + QString(36, u'x') + "\u2026\u201D";
     QTest::newRow("forty characters stay whole") << QString(40, u'x') << "\u201C" + QString(40, u'x') + "\u201D";
     QTest::newRow("longer is cut") << QString(41, u'x') << "\u201C" + QString(39, u'x') + "\u2026\u201D";
     // A character outside the basic plane is two UTF-16 units; the cut never splits them.
@@ -295,5 +527,5 @@ void NumberConversionTest::megabyteTextsAreHandled()
     QCOMPARE(parseNumber(thousands, u",", u".").error, NumberError::OutOfRange);
 }
 
-QTEST_APPLESS_MAIN(NumberConversionTest)
+QTEST_MAIN(NumberConversionTest)
 #include "test_number_conversion.moc"

@@ -66,6 +66,11 @@
         <extracomment>A step of the rocket&apos;s flight gave no number as its position.</extracomment>
         <translation>Die Rakete kann nicht an eine Stelle gesetzt werden, die keine Zahl ist.</translation>
     </message>
+    <message>
+        <source>The speed %1 groups its digits with %2, which the box does not read: type it without.</source>
+        <extracomment>%1 is the speed box&apos;s text, %2 the character that groups its digits there, both quoted. The box&apos;s label reads &quot;Speed&quot; in every language: name the box so.</extracomment>
+        <translation>Die Eingabe %1 im Feld „Speed“ trennt Zifferngruppen mit %2, das das Feld nicht liest: Geben Sie sie ohne dieses Zeichen ein.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -114,6 +119,11 @@
         <comment>quotation marks</comment>
         <extracomment>Quotation marks around a text that was typed, in the language&apos;s own.</extracomment>
         <translation>„%1“</translation>
+    </message>
+    <message>
+        <source>The number %1 groups its digits with %2, which the box does not read: type it without.</source>
+        <extracomment>%1 is the box&apos;s text, %2 the character that groups its digits there, both quoted.</extracomment>
+        <translation>Die Zahl %1 trennt Zifferngruppen mit %2, das das Feld nicht liest: Geben Sie sie ohne dieses Zeichen ein.</translation>
     </message>
 </context>
 </TS>

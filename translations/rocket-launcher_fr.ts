@@ -66,6 +66,11 @@
         <extracomment>A step of the rocket&apos;s flight gave no number as its position.</extracomment>
         <translation>La fusée ne peut pas être placée à une position qui n’est pas un nombre.</translation>
     </message>
+    <message>
+        <source>The speed %1 groups its digits with %2, which the box does not read: type it without.</source>
+        <extracomment>%1 is the speed box&apos;s text, %2 the character that groups its digits there, both quoted. The box&apos;s label reads &quot;Speed&quot; in every language: name the box so.</extracomment>
+        <translation>La saisie %1 du champ «&#xa0;Speed&#xa0;» regroupe ses chiffres avec %2, que le champ ne lit pas&#xa0;: tapez-la sans ce signe.</translation>
+    </message>
 </context>
 <context>
     <name>Messages</name>
@@ -114,6 +119,11 @@
         <comment>quotation marks</comment>
         <extracomment>Quotation marks around a text that was typed, in the language&apos;s own.</extracomment>
         <translation>«&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>The number %1 groups its digits with %2, which the box does not read: type it without.</source>
+        <extracomment>%1 is the box&apos;s text, %2 the character that groups its digits there, both quoted.</extracomment>
+        <translation>Le nombre %1 regroupe ses chiffres avec %2, que le champ ne lit pas&#xa0;: tapez-le sans ce signe.</translation>
     </message>
 </context>
 </TS>

@@ -63,7 +63,7 @@ double textToDouble(const TextBox& box)
     const QString text = box.text();
     const ParsedNumber number = readNumber(text);
     if (number.error)
-        throw Failure(numberFailure(box.host->sentencesAbout(*box.widget), *number.error, text),
+        throw Failure(numberFailure(box.host->sentencesAbout(*box.widget), number, text),
                       box.widget);
     return number.value;
 }

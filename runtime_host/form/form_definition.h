@@ -76,6 +76,7 @@ enum class MessageKind {
     notANumber,       // %1: the text, quoted
     readsTwoWays,     // %1: the text; %2, %3: it with the point as a group separator, and as the
                       // decimal point; all three quoted
+    unreadSeparator,  // %1: the text; %2: the character that groups its digits; both quoted
     outOfRange,       // %1: the text, quoted
     tooLong,          // %1: the most characters the box holds
     tooFarBelow,      // %1: the farthest a control goes, %2: where the step would take it, in twips

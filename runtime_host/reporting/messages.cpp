@@ -35,6 +35,10 @@ QString hostSentence(MessageKind kind)
         //: %1 is the box's text, %2 and %3 the same text with its point read as a digit-group
         //: separator and as a decimal point, all quoted.
         return Messages::tr("The number %1 can be read as %2 or as %3: type one of those.");
+    case MessageKind::unreadSeparator:
+        //: %1 is the box's text, %2 the character that groups its digits there, both quoted.
+        return Messages::tr("The number %1 groups its digits with %2, which the box does not "
+                            "read: type it without.");
     case MessageKind::outOfRange:
         //: %1 is the box's text, quoted.
         return Messages::tr("The number %1 is too large or too small.");
@@ -94,21 +98,20 @@ QString numberInMessage(double number)
     return written;
 }
 
-QString numberFailure(const ControlSentences& box, NumberError error, const QString& text)
+QString numberFailure(const ControlSentences& box, const ParsedNumber& number, const QString& text)
 {
-    switch (error) {
+    switch (number.error.value_or(NumberError::NotANumber)) {
     case NumberError::Empty:
         return box.of(MessageKind::noNumber);
     case NumberError::NotANumber:
         return box.of(MessageKind::notANumber).arg(quotedForMessage(text));
-    case NumberError::Ambiguous: {
-        // One point, in both readings: a group separator, or a decimal point.
-        const QString trimmed = text.trimmed();
-        const QString grouped = QString(trimmed).remove(u'.');
-        const QString decimal = QString(trimmed).replace(u'.', QLocale().decimalPoint());
+    case NumberError::Ambiguous:
         return box.of(MessageKind::readsTwoWays)
-            .arg(quotedForMessage(text), quotedForMessage(grouped), quotedForMessage(decimal));
-    }
+            .arg(quotedForMessage(text), quotedForMessage(number.asGrouped.text),
+                 quotedForMessage(number.asDecimal.text));
+    case NumberError::UnreadGroupSeparator:
+        return box.of(MessageKind::unreadSeparator)
+            .arg(quotedForMessage(text), quotedForMessage(number.groupSeparator));
     case NumberError::OutOfRange:
         return box.of(MessageKind::outOfRange).arg(quotedForMessage(text));
     }

@@ -27,8 +27,8 @@ struct ControlSentences
 // point, but with no group separator and no exponent but the one the box reads ("1e+300").
 QString numberInMessage(double number);
 
-// A box's text that the conversion did not read as a number.
-QString numberFailure(const ControlSentences& box, NumberError error, const QString& text);
+// A box's text that the conversion did not read as a number, and why.
+QString numberFailure(const ControlSentences& box, const ParsedNumber& number, const QString& text);
 
 // An edit refused because the box would hold more than `longest` characters.
 QString tooLongForTheBox(const ControlSentences& box, int longest);

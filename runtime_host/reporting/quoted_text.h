@@ -8,5 +8,5 @@
 #include <QStringView>
 
 // The text as it can stand quoted in a message, in the quotation marks of the user's language:
-// control characters made visible, and cut short.
+// control characters made visible, marks that show nothing named, and cut short.
 QString quotedForMessage(QStringView text);

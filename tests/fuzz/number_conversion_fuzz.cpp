@@ -7,16 +7,23 @@
 // with the locale's separator read as a point, and that double must be finite; a plain decimal
 // text that the reference reads as a finite number must be accepted.
 //
-// Before the reference reads a text, its digits, if all of one script, are written in ASCII, a
-// minus sign as a hyphen, and the direction marks around a leading sign are dropped. Where the
-// locale groups digits, a text that a pattern of groups of three reads is the reference read
-// without its group separators; a text read both ways, grouped and with a decimal point, must be
-// refused as ambiguous, and only such a text.
+// Before the reference reads a text, its full-width, half-width and small forms are folded as
+// Unicode's compatibility normalisation (NFKC) folds them, its digits, if all of one script, are
+// written in ASCII, a minus sign as a hyphen, and the direction marks around a leading sign and
+// after the number are dropped. A text that a pattern of groups of three reads is the reference
+// read without its group separators: grouped by the locale's own separator where that is never a
+// decimal point (any space for a space, either apostrophe for one), and by the point, also beside
+// that separator, where the decimal separator is not the point. A text read both ways, with the
+// point grouping and as a decimal point, must be refused as ambiguous, and only such a text. A
+// text that no reading reads but one grouped by a separator the box does not read here (the comma,
+// also the Indian way, the point where it is the decimal point, any other locale's) must be
+// refused for that separator, and only such a text. What a refusal offers to type instead must
+// read as the number it names. A text read without a locale must read so in every notation.
 //
 // The first byte of an input picks the locale's notation (',' a decimal comma, ':' a
 // two-character "::", '\'' the Arabic decimal separator, 'g' a decimal comma with the point as
-// the group separator, 'a' Arabic's separators, 'f' French's, 's' Swiss German's, anything else a
-// point); the rest is the text, in UTF-8.
+// the group separator, 'a' Arabic's separators, 'f' French's, 'p' Portuguese's, 's' Swiss
+// German's, 'e' English's, anything else a point); the rest is the text, in UTF-8.
 
 #include "numbers/number_conversion.h"
 #include "reporting/quoted_text.h"
@@ -58,8 +65,12 @@ Notation notationFor(std::uint8_t selector)
                 .groupSeparator = QStringLiteral("\u066C")};
     case 'f':
         return {.decimalPoint = QStringLiteral(","), .groupSeparator = QStringLiteral("\u202F")};
+    case 'p':
+        return {.decimalPoint = QStringLiteral(","), .groupSeparator = QStringLiteral("\u00A0")};
     case 's':
         return {.decimalPoint = QStringLiteral("."), .groupSeparator = QStringLiteral("\u2019")};
+    case 'e':
+        return {.decimalPoint = QStringLiteral("."), .groupSeparator = QStringLiteral(",")};
     default:
         return {.decimalPoint = QStringLiteral(".")};
     }
@@ -104,13 +115,29 @@ ReferenceParse referenceParse(const QString& mapped)
     return reference;
 }
 
+// The forms of characters at another width, as NFKC folds them; not the other compatibility
+// forms, whose folding changes the number ("10²").
+QString foldedWidths(QStringView trimmed)
+{
+    QString folded;
+    for (const QChar c : trimmed) {
+        const QChar::Decomposition tag = c.decompositionTag();
+        const bool otherWidth = tag == QChar::Wide || tag == QChar::Narrow || tag == QChar::Small;
+        folded += otherWidth ? QString(c).normalized(QString::NormalizationForm_KC) : QString(c);
+    }
+    return folded;
+}
+
 // The text with its digits in ASCII, if they are all of one script, a minus sign as a hyphen and
-// no direction marks around a leading sign; otherwise as it is, which the reference does not read.
+// no direction marks around a leading sign or after the number; otherwise as it is, which the
+// reference does not read.
 QString inAsciiDigits(QStringView trimmed)
 {
     static const QRegularExpression aroundTheSign(
         QStringLiteral("^[\u200E\u200F\u061C]?(?:([+\\-\u2212])[\u200E\u200F\u061C]?)?"));
-    QString ascii = trimmed.toString().replace(aroundTheSign, QStringLiteral("\\1"));
+    static const QRegularExpression afterTheNumber(QStringLiteral("[\u200E\u200F\u061C]$"));
+    QString ascii =
+        trimmed.toString().replace(aroundTheSign, QStringLiteral("\\1")).remove(afterTheNumber);
     ascii.replace(u'\u2212', u'-');
     int script = -1;
     for (QChar& c : ascii) {
@@ -131,36 +158,109 @@ ReferenceParse pointReading(QStringView trimmed, const Notation& notation)
         inAsciiDigits(trimmed).replace(notation.decimalPoint, QStringLiteral(".")));
 }
 
-// What a person types for the locale's group separator.
-QString groupSeparatorClass(const QString& separator)
+// What a person types for a group separator.
+QString groupSeparatorClass(QStringView separator)
 {
-    if (separator == u"\u202F")
-        return QStringLiteral("[ \u00A0\u202F]");
-    if (separator == u"\u2019")
+    if (separator.size() == 1 && QChar(separator[0]).category() == QChar::Separator_Space)
+        return QStringLiteral("\\p{Zs}");
+    if (separator == u"\u2019" || separator == u"'")
         return QStringLiteral("['\u2019]");
-    return QStringLiteral("[%1]").arg(QRegularExpression::escape(separator));
+    return QStringLiteral("(?:%1)").arg(QRegularExpression::escape(separator.toString()));
+}
+
+// The locale's own group separator, where it is never a decimal point; empty otherwise.
+QString ownSeparator(const Notation& notation)
+{
+    const QString& separator = notation.groupSeparator;
+    return separator == u"," || separator == u"." || separator == notation.decimalPoint ? QString()
+                                                                                        : separator;
+}
+
+bool pointGroups(const Notation& notation)
+{
+    return !notation.decimalPoint.isEmpty() && notation.decimalPoint != u".";
 }
 
 // Groups of three after one to three digits, not starting with a zero, at least one group, as in
-// "-12.345.678,9e-3"; the reference reads it without the groups' separators.
-ReferenceParse groupedReading(QStringView trimmed, const Notation& notation)
+// "-12.345.678,9e-3" (or the Indian way, "1,00,000"); the reference reads it without the groups'
+// separators. An empty decimal point is none.
+ReferenceParse groupedBy(QStringView trimmed, const QString& group, const QString& decimalPoints,
+                         const Notation& notation, bool indian = false)
 {
-    if (notation.groupSeparator.isEmpty())
-        return {};
-    const QString group = groupSeparatorClass(notation.groupSeparator);
-    // The point is a decimal point too, unless it groups.
-    const QString decimalPoint = QRegularExpression::escape(notation.decimalPoint);
     const QString decimal =
-        notation.groupSeparator == u"." ? decimalPoint : QStringLiteral("\\.|") + decimalPoint;
+        decimalPoints.isEmpty() ? QString() : QStringLiteral("(?:%1)[0-9]*").arg(decimalPoints);
+    const QString groups = indian ? QStringLiteral("[1-9][0-9]?(?:%1[0-9]{2})*%1[0-9]{3}")
+                                  : QStringLiteral("[1-9][0-9]{0,2}(?:%1[0-9]{3})+");
     const QRegularExpression grouped(
-        QStringLiteral("^[+-]?[1-9][0-9]{0,2}(%1[0-9]{3})+((?:%2)[0-9]*)?([eE][+-]?[0-9]+)?$")
-            .arg(group, decimal));
+        QStringLiteral("^[+-]?%1(?:%2)?(?:[eE][+-]?[0-9]+)?$").arg(groups.arg(group), decimal));
     const QString ascii = inAsciiDigits(trimmed);
     if (!grouped.match(ascii).hasMatch())
         return {};
-    return referenceParse(QString(ascii)
-                              .remove(QRegularExpression(group))
-                              .replace(notation.decimalPoint, QStringLiteral(".")));
+    QString plain = QString(ascii).remove(QRegularExpression(group));
+    if (!notation.decimalPoint.isEmpty())
+        plain.replace(notation.decimalPoint, QStringLiteral("."));
+    return referenceParse(plain);
+}
+
+QString escaped(const QString& text)
+{
+    return QRegularExpression::escape(text);
+}
+
+// With the point as a decimal point, and digits grouped by the locale's own separator.
+ReferenceParse ownGroupedReading(QStringView trimmed, const Notation& notation)
+{
+    const QString own = ownSeparator(notation);
+    if (own.isEmpty())
+        return {};
+    const QString decimal = notation.decimalPoint.isEmpty()
+                                ? QStringLiteral("\\.")
+                                : QStringLiteral("\\.|") + escaped(notation.decimalPoint);
+    return groupedBy(trimmed, groupSeparatorClass(own), decimal, notation);
+}
+
+// With the point grouping digits, also beside the locale's own separator.
+ReferenceParse pointGroupedReading(QStringView trimmed, const Notation& notation)
+{
+    if (!pointGroups(notation) || !trimmed.contains(u'.'))
+        return {};
+    const QString own = ownSeparator(notation);
+    const QString group = own.isEmpty()
+                              ? QStringLiteral("\\.")
+                              : QStringLiteral("(?:\\.|%1)").arg(groupSeparatorClass(own));
+    return groupedBy(trimmed, group, escaped(notation.decimalPoint), notation);
+}
+
+// A reading grouped by a separator the box does not read here, and that separator's class.
+std::pair<ReferenceParse, QString> unreadGroupedReading(QStringView trimmed,
+                                                        const Notation& notation)
+{
+    const QString own = ownSeparator(notation);
+    for (const QString separator : {",", ".", " ", "'", "\u066C", "\u2E41"}) {
+        const QString group = groupSeparatorClass(separator);
+        const bool read = (!own.isEmpty() && groupSeparatorClass(own) == group) ||
+                          (separator == u"." && pointGroups(notation));
+        if (read)
+            continue;
+        QStringList decimals;
+        if (separator != u".")
+            decimals.append(QStringLiteral("\\."));
+        if (!notation.decimalPoint.isEmpty() && notation.decimalPoint != separator &&
+            notation.decimalPoint != u".")
+            decimals.append(escaped(notation.decimalPoint));
+        Notation without = notation;
+        if (notation.decimalPoint == separator)
+            without.decimalPoint.clear();
+        for (const bool indian : {false, true}) {
+            if (indian && separator != u",")
+                continue;
+            const ReferenceParse reading =
+                groupedBy(trimmed, group, decimals.join(u'|'), without, indian);
+            if (reading.plainDecimal && reading.consumedAll)
+                return {reading, group};
+        }
+    }
+    return {};
 }
 
 bool reads(const ReferenceParse& reference)
@@ -198,18 +298,57 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                            static_cast<qsizetype>(size - 1));
 
     const ParsedNumber parsed = parseNumber(text, notation.decimalPoint, notation.groupSeparator);
-    const QStringView trimmed = QStringView(text).trimmed();
-    const ReferenceParse withPoint = pointReading(trimmed, notation);
-    const ReferenceParse grouped = groupedReading(trimmed, notation);
-    const bool ambiguous = reads(withPoint) && reads(grouped);
+    const QStringView untrimmed = QStringView(text).trimmed();
+    const QString folded = foldedWidths(untrimmed);
+    const QStringView trimmed(folded);
+    ReferenceParse withPoint = pointReading(trimmed, notation);
+    if (!reads(withPoint))
+        withPoint = ownGroupedReading(trimmed, notation);
+    const ReferenceParse pointGrouped = pointGroupedReading(trimmed, notation);
+    const bool ambiguous = reads(withPoint) && reads(pointGrouped);
     if ((parsed.error == NumberError::Ambiguous) != ambiguous)
         fail(ambiguous ? "read a text that reads two ways"
                        : "called a text with one reading ambiguous",
              text, notation);
-    if ((parsed.error == NumberError::Empty) != trimmed.isEmpty())
+    if ((parsed.error == NumberError::Empty) != untrimmed.isEmpty())
         fail("empty or not, against the text", text, notation);
-    if (!ambiguous)
-        checkAgainstReference(parsed, reads(grouped) ? grouped : withPoint, text, notation);
+    const auto [unread, unreadSeparator] = reads(withPoint) || reads(pointGrouped)
+                                               ? std::pair<ReferenceParse, QString>{}
+                                               : unreadGroupedReading(trimmed, notation);
+    if ((parsed.error == NumberError::UnreadGroupSeparator) != reads(unread))
+        fail(reads(unread) ? "did not name the separator it does not read"
+                           : "named a separator for a text it does not group",
+             text, notation);
+    if (reads(unread) && !QRegularExpression(QStringLiteral("^%1$").arg(unreadSeparator))
+                              .match(parsed.groupSeparator)
+                              .hasMatch())
+        fail("named another separator than the one it does not read", text, notation);
+    if (!ambiguous && !reads(unread))
+        checkAgainstReference(parsed, reads(pointGrouped) ? pointGrouped : withPoint, text,
+                              notation);
+
+    // What a refusal offers to type instead reads as the number it names.
+    for (const NumberReading& reading : {parsed.asDecimal, parsed.asGrouped}) {
+        if (reading.text.isNull())
+            continue;
+        const ParsedNumber typed =
+            parseNumber(reading.text, notation.decimalPoint, notation.groupSeparator);
+        if (reading.value ? typed.error || typed.value != *reading.value
+                          : typed.error != NumberError::OutOfRange)
+            fail("offered a text that reads as another number", text, notation);
+    }
+
+    // A text read without a locale reads so in every notation.
+    if (const std::optional<double> alike = numberReadAlikeEverywhere(text)) {
+        for (const char selector : {',', ':', '\'', 'g', 'a', 'f', 'p', 's', 'e', '.'}) {
+            const Notation other = notationFor(static_cast<std::uint8_t>(selector));
+            const ParsedNumber elsewhere =
+                parseNumber(text, other.decimalPoint, other.groupSeparator);
+            if (elsewhere.error || std::bit_cast<std::uint64_t>(elsewhere.value) !=
+                                       std::bit_cast<std::uint64_t>(*alike))
+                fail("read without a locale, and otherwise in one", text, other);
+        }
+    }
 
     // A failure's message quotes the text: short, whole characters, nothing unprintable.
     const QString quoted = quotedForMessage(text);
