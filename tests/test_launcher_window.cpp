@@ -16,6 +16,11 @@
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 class LauncherWindowTest : public QObject
@@ -43,6 +48,8 @@ private slots:
     void announcementsFollowTheWindowState();
     void screenReadersFindTheFrameTheSpeedBoxsLabelAndPromptAndEsc();
     void screenReadersReadAndEditTheSpeedBoxsText();
+    void everyTextQuestionOfTheSpeedBoxIsAnswered_data();
+    void everyTextQuestionOfTheSpeedBoxIsAnswered();
     void keyboardAloneRunsTheProgramFromStartToEnd();
 
     void startOpensTheSpeedEntry();
@@ -125,6 +132,149 @@ void LauncherWindowTest::screenReadersReadAndEditTheSpeedBoxsText()
     box->setText(QAccessible::Value, QString(TextBox::longestText + 1, u'9'));
     QCOMPARE(launcher.txtSpeed()->text(), "100");
     QCOMPARE(box->text(QAccessible::Value), "100");
+}
+
+namespace {
+
+// Ends the test program if the code under test does not return within the time: a question that
+// loops for ever holds the one thread that could fail the test.
+class Deadline
+{
+public:
+    explicit Deadline(std::chrono::seconds seconds)
+        : watch([this, seconds] {
+              std::unique_lock lock(mutex);
+              if (!met.wait_for(lock, seconds, [this] { return done; })) {
+                  std::fputs("FAIL: a question to the speed box did not return\n", stderr);
+                  std::abort();
+              }
+          })
+    {
+    }
+    ~Deadline()
+    {
+        {
+            const std::scoped_lock lock(mutex);
+            done = true;
+        }
+        met.notify_one();
+        watch.join();
+    }
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+
+private:
+    std::mutex mutex;
+    std::condition_variable met;
+    bool done = false;
+    std::thread watch;
+};
+
+using Item = std::tuple<QString, int, int>; // the text, its start and end
+const Item noItem{"", -1, -1};
+struct KnownAnswer
+{
+    QAccessible::TextBoundaryType boundary;
+    int offset;
+    Item before, at, after;
+};
+using KnownAnswers = QList<KnownAnswer>;
+
+} // namespace
+
+void LauncherWindowTest::everyTextQuestionOfTheSpeedBoxIsAnswered_data()
+{
+    QTest::addColumn<QString>("text");
+    // Some answers worth knowing by heart: the boundary, the offset, before, at and after it.
+    QTest::addColumn<KnownAnswers>("answers");
+    using enum QAccessible::TextBoundaryType;
+    QTest::newRow("15") << "15"
+                        << KnownAnswers{
+                               {WordBoundary, 0, noItem, Item{"15", 0, 2}, noItem},
+                               {WordBoundary, 2, Item{"15", 0, 2}, noItem, noItem},
+                               {LineBoundary, 2, noItem, Item{"15", 0, 2}, noItem},
+                               {CharBoundary, 2, Item{"5", 1, 2}, noItem, noItem},
+                               {SentenceBoundary, 1, noItem, Item{"15", 0, 2}, noItem},
+                           };
+    QTest::newRow("150") << "150"
+                         << KnownAnswers{
+                                {CharBoundary, 1, Item{"1", 0, 1}, Item{"5", 1, 2},
+                                 Item{"0", 2, 3}},
+                                {NoBoundary, 3, noItem, Item{"150", 0, 3}, noItem},
+                            };
+    QTest::newRow("words")
+        << "1, 5 x. Zwei"
+        << KnownAnswers{
+               {WordBoundary, 1, Item{"1", 0, 1}, Item{", ", 1, 3}, Item{"5", 3, 4}},
+               {WordBoundary, 12, Item{"Zwei", 8, 12}, noItem, noItem},
+               {SentenceBoundary, 3, noItem, Item{"1, 5 x. ", 0, 8}, Item{"Zwei", 8, 12}},
+           };
+    QTest::newRow("a rocket beyond the basic plane")
+        << QString::fromUtf8("\U0001F680 1")
+        << KnownAnswers{
+               {CharBoundary, 1, noItem, Item{QString::fromUtf8("\U0001F680"), 0, 2},
+                Item{" ", 2, 3}},
+           };
+    QTest::newRow("empty") << ""
+                           << KnownAnswers{
+                                  {WordBoundary, 0, noItem, noItem, noItem},
+                                  {NoBoundary, 0, noItem, noItem, noItem},
+                              };
+}
+
+// A screen reader asks for the character, word, sentence or line before, at and after the caret
+// wherever it is, the end of the text included, where Qt's own answer never comes.
+void LauncherWindowTest::everyTextQuestionOfTheSpeedBoxIsAnswered()
+{
+    QFETCH(const QString, text);
+    QFETCH(const KnownAnswers, answers);
+    const Launcher launcher;
+    Launcher::click(launcher.cmdStart());
+    launcher.txtSpeed()->setText(text);
+    QAccessibleTextInterface* box =
+        QAccessible::queryAccessibleInterface(launcher.txtSpeed())->textInterface();
+    const auto length = static_cast<int>(text.size());
+    const auto ask = [box](QString (QAccessibleTextInterface::*question)(
+                               int, QAccessible::TextBoundaryType, int*, int*) const,
+                           int offset, QAccessible::TextBoundaryType boundary) {
+        int start = -2;
+        int end = -2;
+        const QString answer = (box->*question)(offset, boundary, &start, &end);
+        return Item{answer, start, end};
+    };
+    const std::array questions{&QAccessibleTextInterface::textBeforeOffset,
+                               &QAccessibleTextInterface::textAtOffset,
+                               &QAccessibleTextInterface::textAfterOffset};
+    const Deadline deadline(std::chrono::seconds(10));
+
+    for (int start = 0; start <= length; ++start)
+        for (int end = start; end <= length; ++end)
+            QCOMPARE(box->text(start, end), text.mid(start, end - start));
+    for (const auto boundary :
+         {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+          QAccessible::LineBoundary, QAccessible::ParagraphBoundary, QAccessible::NoBoundary})
+        for (int offset = -1; offset <= length + 1; ++offset)
+            for (const auto question : questions) {
+                // An item of the text, or none.
+                const auto [answer, start, end] = ask(question, offset, boundary);
+                if (answer.isEmpty())
+                    QCOMPARE(std::pair(start, end), std::pair(-1, -1));
+                else
+                    QVERIFY2(0 <= start && start < end && end <= length &&
+                                 answer == text.mid(start, end - start),
+                             qPrintable(QString("%1 at %2: \"%3\" %4-%5")
+                                            .arg(boundary)
+                                            .arg(offset)
+                                            .arg(answer)
+                                            .arg(start)
+                                            .arg(end)));
+            }
+    for (const auto& [boundary, offset, before, at, after] : answers) {
+        const QByteArray where = QByteArray::number(boundary) + " at " + QByteArray::number(offset);
+        QVERIFY2(ask(questions[0], offset, boundary) == before, where + ": before");
+        QVERIFY2(ask(questions[1], offset, boundary) == at, where + ": at");
+        QVERIFY2(ask(questions[2], offset, boundary) == after, where + ": after");
+    }
 }
 
 void LauncherWindowTest::opensInItsFirstState()
