@@ -55,6 +55,7 @@ private slots:
     void startOpensTheSpeedEntry();
     void typingAfterStartReplacesTheZero();
     void escapeRunsStartWherever();
+    void escapeIsAKeyPressThatScreenReadersHear();
 
     void flightTakesExactSteps_data();
     void flightTakesExactSteps();
@@ -583,6 +584,42 @@ void LauncherWindowTest::escapeRunsStartWherever()
     QTest::keyClick(launcher.txtSpeed(), Qt::Key_Return);
     QCOMPARE(launcher.txtSpeed()->text(), "250");
     QCOMPARE(launcher.rocketTop(), 3000.0f);
+}
+
+namespace {
+
+// What a screen reader's bridge in the program sees of the keys: the key presses that reach the
+// application, as Qt's own bridge sees them, from a filter of the application's.
+struct KeyPressesHeard : QObject
+{
+    QList<int> keys;
+
+    KeyPressesHeard() { QCoreApplication::instance()->installEventFilter(this); }
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && event->spontaneous())
+            keys << static_cast<QKeyEvent*>(event)->key();
+        return false;
+    }
+};
+
+} // namespace
+
+// A shortcut would take Esc before a screen reader hears it, and its speech would go on.
+void LauncherWindowTest::escapeIsAKeyPressThatScreenReadersHear()
+{
+    Launcher launcher;
+    launcher.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&launcher.window()));
+    const KeyPressesHeard heard;
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); // on Start
+    QCOMPARE(launcher.rocketTop(), 3000.0f);
+    QTest::keyClick(launcher.txtSpeed(), Qt::Key_Escape);
+    QTest::keyClick(launcher.cmdLaunch(), Qt::Key_Escape);
+    QCOMPARE(heard.keys, QList<int>(3, Qt::Key_Escape));
+    QCOMPARE(launcher.announcements, QStringList(3, "The rocket is on the launch pad"));
+    QCOMPARE(QApplication::focusWidget(), launcher.txtSpeed());
 }
 
 void LauncherWindowTest::flightTakesExactSteps_data()
