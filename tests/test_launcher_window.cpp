@@ -75,6 +75,8 @@ private slots:
     void nestedFlightIsHeardOnce();
     void startDuringAFlightIsHeardAsTheLaunchPad();
     void failedFlightIsNotHeardFlying();
+    void flightAfterOneStoppedInSightIsHeardFlying();
+    void startDuringALaunchOutOfSightIsHeardOnThePadOnly();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     void announcementsAreQtsOwnEvents();
 #else
@@ -95,6 +97,7 @@ private slots:
     void dismissedMessageGivesTheSpeedBoxTheFocus_data();
     void dismissedMessageGivesTheSpeedBoxTheFocus();
     void refusedEditIsToldBesideTheBox();
+    void everyRefusedEditIsHeard();
     void endingWhileTheMessageIsShownEndsAtOnce_data();
     void endingWhileTheMessageIsShownEndsAtOnce();
 
@@ -811,6 +814,42 @@ void LauncherWindowTest::failedFlightIsNotHeardFlying()
     QCOMPARE(launcher.announcements, QStringList{onThePad});
 }
 
+// A bad speed stops the flight while the rocket is moving in sight: the next flight starts anew.
+void LauncherWindowTest::flightAfterOneStoppedInSightIsHeardFlying()
+{
+    Launcher launcher;
+    const Watchdog watchdog(launcher);
+    duringFlight([&] { launcher.typeSpeed("abc"); });
+    launcher.fly("1");
+    QCOMPARE(launcher.reports.size(), 1);
+    QVERIFY(launcher.rocketTop() < 3000.0f);
+    QCOMPARE(launcher.announcements, QStringList({onThePad, flying}));
+    launcher.fly("100");
+    QCOMPARE(launcher.announcements, QStringList({onThePad, flying, onThePad, flying, outOfSight}));
+}
+
+// Launch again from out of sight, then Start: the rocket jumps back into sight, and rests there.
+void LauncherWindowTest::startDuringALaunchOutOfSightIsHeardOnThePadOnly()
+{
+    Launcher launcher;
+    const Watchdog watchdog(launcher);
+    launcher.fly("100");
+    QStringList whileOnThePad;
+    duringFlight([&] {
+        Launcher::click(launcher.cmdStart());
+        duringFlight(
+            [&] {
+                whileOnThePad = launcher.announcements;
+                launcher.typeSpeed("250");
+            },
+            20);
+    });
+    Launcher::click(launcher.cmdLaunch());
+    QCOMPARE(whileOnThePad, QStringList({onThePad, flying, outOfSight, onThePad}));
+    QCOMPARE(launcher.announcements,
+             QStringList({onThePad, flying, outOfSight, onThePad, flying, outOfSight}));
+}
+
 // What reaches a screen reader: each message a notification among the frame's children after its
 // controls, the latest the one that shows.
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -1214,8 +1253,8 @@ void LauncherWindowTest::refusedEditIsToldBesideTheBox()
     QCOMPARE(tip->y(), belowTheBox.y());
     QCOMPARE(tip->x(),
              std::max(screen.left(), std::min(belowTheBox.x(), screen.right() + 1 - tip->width())));
-    // Heard once for the box as it is, not once a key.
-    QCOMPARE(launcher.announcements, QStringList{why});
+    // Heard for each key refused, "2", " ", "3" and "4".
+    QCOMPARE(launcher.announcements, QStringList(4, why));
 
     QTest::keyClick(box, Qt::Key_Backspace);
     QCOMPARE(box->text(), held);
@@ -1231,6 +1270,34 @@ void LauncherWindowTest::refusedEditIsToldBesideTheBox()
     QCOMPARE(box->selectedText(), held + "2");
 
     QVERIFY(tip->isVisible());
+    QLocale::setDefault(QLocale::c());
+}
+
+// The same refusal again, or one after the box changed, is heard again: a refused key heard as no
+// refusal would sound typed.
+void LauncherWindowTest::everyRefusedEditIsHeard()
+{
+    QLocale::setDefault(QLocale(QLocale::English));
+    Launcher launcher;
+    launcher.host.setFailureReporter({});
+    launcher.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&launcher.window()));
+    Launcher::click(launcher.cmdStart());
+    const QString why = "The speed box holds at most 10,000 characters. The text was not entered.";
+    const QString tooLong(TextBox::longestText + 1, u'9');
+    launcher.announcements.clear();
+
+    launcher.pasteSpeed(tooLong);
+    QCoreApplication::processEvents(); // the refusal is told once the box has undone the edit
+    launcher.pasteSpeed(tooLong);
+    QCoreApplication::processEvents();
+    QCOMPARE(launcher.announcements, QStringList(2, why));
+
+    launcher.typeSpeed("5");
+    launcher.pasteSpeed(tooLong);
+    QCoreApplication::processEvents();
+    QCOMPARE(launcher.txtSpeed()->text(), "5");
+    QCOMPARE(launcher.announcements, QStringList(3, why));
     QLocale::setDefault(QLocale::c());
 }
 
