@@ -176,12 +176,8 @@ private:
 
 using Item = std::tuple<QString, int, int>; // the text, its start and end
 const Item noItem{"", -1, -1};
-struct KnownAnswer
-{
-    QAccessible::TextBoundaryType boundary;
-    int offset;
-    Item before, at, after;
-};
+// The boundary, the offset, and the items before, at and after it.
+using KnownAnswer = std::tuple<QAccessible::TextBoundaryType, int, Item, Item, Item>;
 using KnownAnswers = QList<KnownAnswer>;
 
 } // namespace
@@ -189,7 +185,7 @@ using KnownAnswers = QList<KnownAnswer>;
 void LauncherWindowTest::everyTextQuestionOfTheSpeedBoxIsAnswered_data()
 {
     QTest::addColumn<QString>("text");
-    // Some answers worth knowing by heart: the boundary, the offset, before, at and after it.
+    // Some answers worth knowing by heart.
     QTest::addColumn<KnownAnswers>("answers");
     using enum QAccessible::TextBoundaryType;
     QTest::newRow("15") << "15"
