@@ -250,6 +250,9 @@ void LauncherWindowTest::everyTextQuestionOfTheSpeedBoxIsAnswered()
     for (int start = 0; start <= length; ++start)
         for (int end = start; end <= length; ++end)
             QCOMPARE(box->text(start, end), text.mid(start, end - start));
+    // No character lies outside the text, its end but the caret's place.
+    QCOMPARE(box->characterRect(-1), QRect());
+    QCOMPARE(box->characterRect(length + 1), QRect());
     for (const auto boundary :
          {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
           QAccessible::LineBoundary, QAccessible::ParagraphBoundary, QAccessible::NoBoundary})

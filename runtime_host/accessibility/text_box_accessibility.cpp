@@ -164,6 +164,9 @@ int TextBoxAccessible::characterCount() const
 
 QRect TextBoxAccessible::characterRect(int offset) const
 {
+    const QString shown = box().text();
+    if (offset < 0 || offset > shown.size())
+        return {};
     // Where the box lays its text out: inside its frame and margins, from the left, unscrolled.
     QStyleOptionFrame frame;
     frame.initFrom(&box());
@@ -171,7 +174,6 @@ QRect TextBoxAccessible::characterRect(int offset) const
         box().style()->subElementRect(QStyle::SE_LineEditContents, &frame, &box()) -
         box().textMargins();
     const QFontMetrics metrics(box().font());
-    const QString shown = box().text();
     const int left = metrics.horizontalAdvance(shown.left(offset));
     const int width = offset < shown.size() ? metrics.horizontalAdvance(shown.at(offset)) : 0;
     const QRect local(contents.left() + left, contents.top(), width, contents.height());
