@@ -252,7 +252,7 @@ void Host::report(const Report& report)
         if (!refusalNotice)
             refusalNotice = std::make_unique<RefusalNotice>(*formWindow);
         refusalNotice->tell(*box, report.message);
-        // Each time: a refused key told no more would sound typed. The next key cuts it short.
+        // Each time: a refused key not told of sounds typed. The next key cuts the telling short.
         announceText(report.message);
     } else {
         failureMessage->show(report.message, report.concerns);
