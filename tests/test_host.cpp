@@ -2,10 +2,12 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "accessibility/focused_text_events.h"
 #include "form/host.h"
 #include "reporting/failure.h"
 
 #include <QAbstractEventDispatcher>
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
@@ -58,6 +60,7 @@ private slots:
     void nestedRunsStopAtTheLimit();
     void onlyTheOutermostRunIsAnnouncedAsItEnds();
     void settingADifferentTextRunsChangeBeforeItReturns();
+    void textEventsReachScreenReadersOnlyFromTheFocusTheyWereToldOf();
     void messagesAreTheFormsOwnOrTheHosts_data();
     void messagesAreTheFormsOwnOrTheHosts();
     void picturesGoAsFarAsTheRangesEdge_data();
@@ -256,6 +259,52 @@ void HostTest::boxHoldsCharactersAsAPersonSeesThem()
     QCoreApplication::processEvents(); // the refusal is reported once the box has undone the edit
     QCOMPARE(box->text().size(), refused ? 0 : character.size() * count);
     QCOMPARE(reports.size(), refused ? 1 : 0);
+}
+
+// Qt tells screen readers of a box's selection before they hear of the focus moving there, and of
+// a box's text after the focus has left it.
+void HostTest::textEventsReachScreenReadersOnlyFromTheFocusTheyWereToldOf()
+{
+    Host host(form);
+    host.show();
+    host.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&host.window()));
+    auto* value = host.window().findChild<QLineEdit*>("txtValue");
+    auto* go = host.window().findChild<QPushButton*>("cmdGo");
+
+    using Heard = QList<std::pair<QObject*, QAccessible::Event>>;
+    static Heard heard; // the handler is a plain function
+    heard.clear();
+    // Where the events go on to: a screen reader's bridge, here a list.
+    QAccessible::installUpdateHandler([](QAccessibleEvent* event) {
+        heard.append({event->object(), event->type()});
+    });
+    passTextEventsOfTheFocusOnly();
+    passTextEventsOfTheFocusOnly(); // installed twice, each event still goes on once
+    // Qt 6.4 hands a handler events only while a screen reader listens: here they are handed on.
+    const QAccessible::UpdateHandler filter = QAccessible::installUpdateHandler(nullptr);
+    const auto tell = [filter](auto&& event) { filter(&event); };
+
+    value->setFocus();
+    tell(QAccessibleTextSelectionEvent(value, 0, 1)); // before the focus move is told
+    tell(QAccessibleEvent(value, QAccessible::Focus));
+    tell(QAccessibleTextSelectionEvent(value, 0, 1));
+    tell(QAccessibleTextCursorEvent(value, 1));
+    tell(QAccessibleTextInsertEvent(value, 1, "5"));
+    tell(QAccessibleTextUpdateEvent(value, 0, "15", "15")); // no change
+    tell(QAccessibleTextUpdateEvent(value, 0, "15", "0"));
+    go->setFocus();
+    tell(QAccessibleTextRemoveEvent(value, 0, "0")); // the focus has left, not yet told
+    tell(QAccessibleEvent(go, QAccessible::Focus));
+    tell(QAccessibleTextCursorEvent(value, 0));
+    tell(QAccessibleEvent(value, QAccessible::NameChanged)); // no text event: always passed on
+
+    const Heard expected{
+        {value, QAccessible::Focus},          {value, QAccessible::TextSelectionChanged},
+        {value, QAccessible::TextCaretMoved}, {value, QAccessible::TextInserted},
+        {value, QAccessible::TextUpdated},    {go, QAccessible::Focus},
+        {value, QAccessible::NameChanged}};
+    QCOMPARE(heard, expected);
 }
 
 QTEST_MAIN(HostTest)

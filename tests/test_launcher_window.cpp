@@ -16,6 +16,11 @@
 #include <QTest>
 
 #include <algorithm>
+#include <chrono>
+#include <condition_variable>
+#include <cstdlib>
+#include <mutex>
+#include <thread>
 #include <vector>
 
 class LauncherWindowTest : public QObject
@@ -43,11 +48,14 @@ private slots:
     void announcementsFollowTheWindowState();
     void screenReadersFindTheFrameTheSpeedBoxsLabelAndPromptAndEsc();
     void screenReadersReadAndEditTheSpeedBoxsText();
+    void everyTextQuestionOfTheSpeedBoxIsAnswered_data();
+    void everyTextQuestionOfTheSpeedBoxIsAnswered();
     void keyboardAloneRunsTheProgramFromStartToEnd();
 
     void startOpensTheSpeedEntry();
     void typingAfterStartReplacesTheZero();
     void escapeRunsStartWherever();
+    void escapeIsAKeyPressThatScreenReadersHear();
 
     void flightTakesExactSteps_data();
     void flightTakesExactSteps();
@@ -67,6 +75,8 @@ private slots:
     void nestedFlightIsHeardOnce();
     void startDuringAFlightIsHeardAsTheLaunchPad();
     void failedFlightIsNotHeardFlying();
+    void flightAfterOneStoppedInSightIsHeardFlying();
+    void startDuringALaunchOutOfSightIsHeardOnThePadOnly();
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
     void announcementsAreQtsOwnEvents();
 #else
@@ -87,6 +97,7 @@ private slots:
     void dismissedMessageGivesTheSpeedBoxTheFocus_data();
     void dismissedMessageGivesTheSpeedBoxTheFocus();
     void refusedEditIsToldBesideTheBox();
+    void everyRefusedEditIsHeard();
     void endingWhileTheMessageIsShownEndsAtOnce_data();
     void endingWhileTheMessageIsShownEndsAtOnce();
 
@@ -125,6 +136,148 @@ void LauncherWindowTest::screenReadersReadAndEditTheSpeedBoxsText()
     box->setText(QAccessible::Value, QString(TextBox::longestText + 1, u'9'));
     QCOMPARE(launcher.txtSpeed()->text(), "100");
     QCOMPARE(box->text(QAccessible::Value), "100");
+}
+
+namespace {
+
+// Ends the test program if the code under test does not return within the time: a question that
+// loops for ever holds the one thread that could fail the test.
+class Deadline
+{
+public:
+    explicit Deadline(std::chrono::seconds seconds)
+        : watch([this, seconds] {
+              std::unique_lock lock(mutex);
+              if (!met.wait_for(lock, seconds, [this] { return done; })) {
+                  std::fputs("FAIL: a question to the speed box did not return\n", stderr);
+                  std::abort();
+              }
+          })
+    {
+    }
+    ~Deadline()
+    {
+        {
+            const std::scoped_lock lock(mutex);
+            done = true;
+        }
+        met.notify_one();
+        watch.join();
+    }
+    Deadline(const Deadline&) = delete;
+    Deadline& operator=(const Deadline&) = delete;
+
+private:
+    std::mutex mutex;
+    std::condition_variable met;
+    bool done = false;
+    std::thread watch;
+};
+
+using Item = std::tuple<QString, int, int>; // the text, its start and end
+const Item noItem{"", -1, -1};
+// The boundary, the offset, and the items before, at and after it.
+using KnownAnswer = std::tuple<QAccessible::TextBoundaryType, int, Item, Item, Item>;
+using KnownAnswers = QList<KnownAnswer>;
+
+} // namespace
+
+void LauncherWindowTest::everyTextQuestionOfTheSpeedBoxIsAnswered_data()
+{
+    QTest::addColumn<QString>("text");
+    // Some answers worth knowing by heart.
+    QTest::addColumn<KnownAnswers>("answers");
+    using enum QAccessible::TextBoundaryType;
+    QTest::newRow("15") << "15"
+                        << KnownAnswers{
+                               {WordBoundary, 0, noItem, Item{"15", 0, 2}, noItem},
+                               {WordBoundary, 2, Item{"15", 0, 2}, noItem, noItem},
+                               {LineBoundary, 2, noItem, Item{"15", 0, 2}, noItem},
+                               {CharBoundary, 2, Item{"5", 1, 2}, noItem, noItem},
+                               {SentenceBoundary, 1, noItem, Item{"15", 0, 2}, noItem},
+                           };
+    QTest::newRow("150") << "150"
+                         << KnownAnswers{
+                                {CharBoundary, 1, Item{"1", 0, 1}, Item{"5", 1, 2},
+                                 Item{"0", 2, 3}},
+                                {NoBoundary, 3, noItem, Item{"150", 0, 3}, noItem},
+                            };
+    QTest::newRow("words")
+        << "1, 5 x. Zwei"
+        << KnownAnswers{
+               {WordBoundary, 1, Item{"1", 0, 1}, Item{", ", 1, 3}, Item{"5", 3, 4}},
+               {WordBoundary, 12, Item{"Zwei", 8, 12}, noItem, noItem},
+               {SentenceBoundary, 3, noItem, Item{"1, 5 x. ", 0, 8}, Item{"Zwei", 8, 12}},
+           };
+    QTest::newRow("a rocket beyond the basic plane")
+        << QString::fromUtf8("\U0001F680 1")
+        << KnownAnswers{
+               {CharBoundary, 1, noItem, Item{QString::fromUtf8("\U0001F680"), 0, 2},
+                Item{" ", 2, 3}},
+           };
+    QTest::newRow("empty") << ""
+                           << KnownAnswers{
+                                  {WordBoundary, 0, noItem, noItem, noItem},
+                                  {NoBoundary, 0, noItem, noItem, noItem},
+                              };
+}
+
+// A screen reader asks for the character, word, sentence or line before, at and after the caret
+// wherever it is, the end of the text included, where Qt's own answer never comes.
+void LauncherWindowTest::everyTextQuestionOfTheSpeedBoxIsAnswered()
+{
+    QFETCH(const QString, text);
+    QFETCH(const KnownAnswers, answers);
+    const Launcher launcher;
+    Launcher::click(launcher.cmdStart());
+    launcher.txtSpeed()->setText(text);
+    QAccessibleTextInterface* box =
+        QAccessible::queryAccessibleInterface(launcher.txtSpeed())->textInterface();
+    const auto length = static_cast<int>(text.size());
+    const auto ask = [box](QString (QAccessibleTextInterface::*question)(
+                               int, QAccessible::TextBoundaryType, int*, int*) const,
+                           int offset, QAccessible::TextBoundaryType boundary) {
+        int start = -2;
+        int end = -2;
+        const QString answer = (box->*question)(offset, boundary, &start, &end);
+        return Item{answer, start, end};
+    };
+    const std::array questions{&QAccessibleTextInterface::textBeforeOffset,
+                               &QAccessibleTextInterface::textAtOffset,
+                               &QAccessibleTextInterface::textAfterOffset};
+    const Deadline deadline(std::chrono::seconds(10));
+
+    for (int start = 0; start <= length; ++start)
+        for (int end = start; end <= length; ++end)
+            QCOMPARE(box->text(start, end), text.mid(start, end - start));
+    // No character lies outside the text, its end but the caret's place.
+    QCOMPARE(box->characterRect(-1), QRect());
+    QCOMPARE(box->characterRect(length + 1), QRect());
+    for (const auto boundary :
+         {QAccessible::CharBoundary, QAccessible::WordBoundary, QAccessible::SentenceBoundary,
+          QAccessible::LineBoundary, QAccessible::ParagraphBoundary, QAccessible::NoBoundary})
+        for (int offset = -1; offset <= length + 1; ++offset)
+            for (const auto question : questions) {
+                // An item of the text, or none.
+                const auto [answer, start, end] = ask(question, offset, boundary);
+                if (answer.isEmpty())
+                    QCOMPARE(std::pair(start, end), std::pair(-1, -1));
+                else
+                    QVERIFY2(0 <= start && start < end && end <= length &&
+                                 answer == text.mid(start, end - start),
+                             qPrintable(QString("%1 at %2: \"%3\" %4-%5")
+                                            .arg(boundary)
+                                            .arg(offset)
+                                            .arg(answer)
+                                            .arg(start)
+                                            .arg(end)));
+            }
+    for (const auto& [boundary, offset, before, at, after] : answers) {
+        const QByteArray where = QByteArray::number(boundary) + " at " + QByteArray::number(offset);
+        QVERIFY2(ask(questions[0], offset, boundary) == before, where + ": before");
+        QVERIFY2(ask(questions[1], offset, boundary) == at, where + ": at");
+        QVERIFY2(ask(questions[2], offset, boundary) == after, where + ": after");
+    }
 }
 
 void LauncherWindowTest::opensInItsFirstState()
@@ -448,6 +601,42 @@ void LauncherWindowTest::escapeRunsStartWherever()
     QCOMPARE(launcher.rocketTop(), 3000.0f);
 }
 
+namespace {
+
+// What a screen reader's bridge in the program sees of the keys: the key presses that reach the
+// application, as Qt's own bridge sees them, from a filter of the application's.
+struct KeyPressesHeard : QObject
+{
+    QList<int> keys;
+
+    KeyPressesHeard() { QCoreApplication::instance()->installEventFilter(this); }
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override
+    {
+        if (event->type() == QEvent::KeyPress && event->spontaneous())
+            keys << static_cast<QKeyEvent*>(event)->key();
+        return false;
+    }
+};
+
+} // namespace
+
+// A shortcut would take Esc before a screen reader hears it, and its speech would go on.
+void LauncherWindowTest::escapeIsAKeyPressThatScreenReadersHear()
+{
+    Launcher launcher;
+    launcher.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&launcher.window()));
+    const KeyPressesHeard heard;
+
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape); // on Start
+    QCOMPARE(launcher.rocketTop(), 3000.0f);
+    QTest::keyClick(launcher.txtSpeed(), Qt::Key_Escape);
+    QTest::keyClick(launcher.cmdLaunch(), Qt::Key_Escape);
+    QCOMPARE(heard.keys, QList<int>(3, Qt::Key_Escape));
+    QCOMPARE(launcher.announcements, QStringList(3, "The rocket is on the launch pad"));
+    QCOMPARE(QApplication::focusWidget(), launcher.txtSpeed());
+}
+
 void LauncherWindowTest::flightTakesExactSteps_data()
 {
     QTest::addColumn<QString>("speed");
@@ -635,6 +824,42 @@ void LauncherWindowTest::failedFlightIsNotHeardFlying()
     Launcher launcher;
     launcher.fly("abc");
     QCOMPARE(launcher.announcements, QStringList{onThePad});
+}
+
+// A bad speed stops the flight while the rocket is moving in sight: the next flight starts anew.
+void LauncherWindowTest::flightAfterOneStoppedInSightIsHeardFlying()
+{
+    Launcher launcher;
+    const Watchdog watchdog(launcher);
+    duringFlight([&] { launcher.typeSpeed("abc"); });
+    launcher.fly("1");
+    QCOMPARE(launcher.reports.size(), 1);
+    QVERIFY(launcher.rocketTop() < 3000.0f);
+    QCOMPARE(launcher.announcements, QStringList({onThePad, flying}));
+    launcher.fly("100");
+    QCOMPARE(launcher.announcements, QStringList({onThePad, flying, onThePad, flying, outOfSight}));
+}
+
+// Launch again from out of sight, then Start: the rocket jumps back into sight, and rests there.
+void LauncherWindowTest::startDuringALaunchOutOfSightIsHeardOnThePadOnly()
+{
+    Launcher launcher;
+    const Watchdog watchdog(launcher);
+    launcher.fly("100");
+    QStringList whileOnThePad;
+    duringFlight([&] {
+        Launcher::click(launcher.cmdStart());
+        duringFlight(
+            [&] {
+                whileOnThePad = launcher.announcements;
+                launcher.typeSpeed("250");
+            },
+            20);
+    });
+    Launcher::click(launcher.cmdLaunch());
+    QCOMPARE(whileOnThePad, QStringList({onThePad, flying, outOfSight, onThePad}));
+    QCOMPARE(launcher.announcements,
+             QStringList({onThePad, flying, outOfSight, onThePad, flying, outOfSight}));
 }
 
 // What reaches a screen reader: each message a notification among the frame's children after its
@@ -1018,8 +1243,8 @@ void LauncherWindowTest::refusedEditIsToldBesideTheBox()
     QCOMPARE(tip->y(), belowTheBox.y());
     QCOMPARE(tip->x(),
              std::max(screen.left(), std::min(belowTheBox.x(), screen.right() + 1 - tip->width())));
-    // Heard once for the box as it is, not once a key.
-    QCOMPARE(launcher.announcements, QStringList{why});
+    // Heard for each key refused, "2", " ", "3" and "4".
+    QCOMPARE(launcher.announcements, QStringList(4, why));
 
     QTest::keyClick(box, Qt::Key_Backspace);
     QCOMPARE(box->text(), held);
@@ -1035,6 +1260,34 @@ void LauncherWindowTest::refusedEditIsToldBesideTheBox()
     QCOMPARE(box->selectedText(), held + "2");
 
     QVERIFY(tip->isVisible());
+    QLocale::setDefault(QLocale::c());
+}
+
+// The same refusal again, or one after the box changed, is heard again: a refused key heard as no
+// refusal would sound typed.
+void LauncherWindowTest::everyRefusedEditIsHeard()
+{
+    QLocale::setDefault(QLocale(QLocale::English));
+    Launcher launcher;
+    launcher.host.setFailureReporter({});
+    launcher.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&launcher.window()));
+    Launcher::click(launcher.cmdStart());
+    const QString why = "The speed box holds at most 10000 characters. The text was not entered.";
+    const QString tooLong(TextBox::longestText + 1, u'9');
+    launcher.announcements.clear();
+
+    launcher.pasteSpeed(tooLong);
+    QCoreApplication::processEvents(); // the refusal is told once the box has undone the edit
+    launcher.pasteSpeed(tooLong);
+    QCoreApplication::processEvents();
+    QCOMPARE(launcher.announcements, QStringList(2, why));
+
+    launcher.typeSpeed("5");
+    launcher.pasteSpeed(tooLong);
+    QCoreApplication::processEvents();
+    QCOMPARE(launcher.txtSpeed()->text(), "5");
+    QCOMPARE(launcher.announcements, QStringList(3, why));
     QLocale::setDefault(QLocale::c());
 }
 

@@ -24,6 +24,16 @@ bool isTextEvent(QAccessible::Event type)
     }
 }
 
+// As when a procedure sets a box's text to what it holds: a screen reader would say that its
+// selected text was deleted.
+bool changesNothing(const QAccessibleEvent* event)
+{
+    if (event->type() != QAccessible::TextUpdated)
+        return false;
+    const auto* update = static_cast<const QAccessibleTextUpdateEvent*>(event);
+    return update->textRemoved() == update->textInserted();
+}
+
 // The object whose focus screen readers were last told of. Qt tells of a box's new selection or
 // text before it tells of the focus moving there, as when a box selects its text as it gains the
 // focus.
@@ -51,7 +61,8 @@ void passOn(QAccessibleEvent* event)
 {
     if (event->type() == QAccessible::Focus)
         focusTold() = event->object();
-    else if (isTextEvent(event->type()) && !hasTheFocusTold(event->object()))
+    else if (isTextEvent(event->type()) &&
+             (!hasTheFocusTold(event->object()) || changesNothing(event)))
         return;
     if (const QAccessible::UpdateHandler before = handlerBefore()) {
         before(event);

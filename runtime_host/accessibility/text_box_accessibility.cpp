@@ -8,7 +8,53 @@
 #include <QLineEdit>
 #include <QStyle>
 #include <QStyleOptionFrame>
+#include <QTextBoundaryFinder>
 #include <QValidator>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+// Where each item of the kind begins, then the text's end: characters as a person sees them,
+// words and the runs between them, sentences, lines, or the whole text.
+std::vector<int> itemBoundaries(const QString& text, QAccessible::TextBoundaryType kind)
+{
+    const auto length = static_cast<int>(text.size());
+    std::vector<int> boundaries{0};
+    const auto finderType = [kind] {
+        if (kind == QAccessible::CharBoundary)
+            return QTextBoundaryFinder::Grapheme;
+        return kind == QAccessible::WordBoundary ? QTextBoundaryFinder::Word
+                                                 : QTextBoundaryFinder::Sentence;
+    };
+    switch (kind) {
+    case QAccessible::CharBoundary:
+    case QAccessible::WordBoundary:
+    case QAccessible::SentenceBoundary: {
+        // As in Qt's own, only an item's start or end parts: "1, 5" is "1", ", " and "5".
+        QTextBoundaryFinder finder(finderType(), text);
+        for (qsizetype at = finder.toNextBoundary(); 0 < at && at < length;
+             at = finder.toNextBoundary())
+            if (finder.boundaryReasons() &
+                (QTextBoundaryFinder::StartOfItem | QTextBoundaryFinder::EndOfItem))
+                boundaries.push_back(static_cast<int>(at));
+        break;
+    }
+    case QAccessible::LineBoundary:
+    case QAccessible::ParagraphBoundary:
+        for (qsizetype at = text.indexOf(u'\n'); 0 <= at && at + 1 < length;
+             at = text.indexOf(u'\n', at + 1))
+            boundaries.push_back(static_cast<int>(at + 1));
+        break;
+    case QAccessible::NoBoundary:
+        break;
+    }
+    boundaries.push_back(length);
+    return boundaries;
+}
+
+} // namespace
 
 TextBoxAccessible::TextBoxAccessible(QLineEdit& box)
     : QAccessibleWidget(&box, QAccessible::EditableText)
@@ -33,16 +79,14 @@ QAccessible::State TextBoxAccessible::state() const
 {
     QAccessible::State state = QAccessibleWidget::state();
     state.selectableText = true;
-    state.readOnly = box().isReadOnly();
-    state.editable = !box().isReadOnly();
-    state.passwordEdit = box().echoMode() != QLineEdit::Normal;
+    state.editable = true;
     return state;
 }
 
 QString TextBoxAccessible::text(QAccessible::Text kind) const
 {
     if (kind == QAccessible::Value)
-        return box().echoMode() == QLineEdit::Normal ? box().text() : QString();
+        return box().text();
     return QAccessibleWidget::text(kind);
 }
 
@@ -56,8 +100,6 @@ void TextBoxAccessible::setText(QAccessible::Text kind, const QString& text)
 
 void TextBoxAccessible::edit(const QString& text)
 {
-    if (box().isReadOnly())
-        return;
     QString edited = text;
     int position = 0;
     if (const QValidator* validator = box().validator();
@@ -109,9 +151,10 @@ void TextBoxAccessible::setCursorPosition(int position)
 
 QString TextBoxAccessible::text(int startOffset, int endOffset) const
 {
-    if (startOffset > endOffset || box().echoMode() != QLineEdit::Normal)
-        return {};
-    return box().text().mid(startOffset, endOffset - startOffset);
+    const QString shown = box().text();
+    const qsizetype start = std::clamp<qsizetype>(startOffset, 0, shown.size());
+    const qsizetype end = std::clamp<qsizetype>(endOffset, start, shown.size());
+    return shown.mid(start, end - start);
 }
 
 int TextBoxAccessible::characterCount() const
@@ -121,6 +164,9 @@ int TextBoxAccessible::characterCount() const
 
 QRect TextBoxAccessible::characterRect(int offset) const
 {
+    const QString shown = box().text();
+    if (offset < 0 || offset > shown.size())
+        return {};
     // Where the box lays its text out: inside its frame and margins, from the left, unscrolled.
     QStyleOptionFrame frame;
     frame.initFrom(&box());
@@ -128,7 +174,6 @@ QRect TextBoxAccessible::characterRect(int offset) const
         box().style()->subElementRect(QStyle::SE_LineEditContents, &frame, &box()) -
         box().textMargins();
     const QFontMetrics metrics(box().font());
-    const QString shown = box().text();
     const int left = metrics.horizontalAdvance(shown.left(offset));
     const int width = offset < shown.size() ? metrics.horizontalAdvance(shown.at(offset)) : 0;
     const QRect local(contents.left() + left, contents.top(), width, contents.height());
@@ -153,6 +198,57 @@ QString TextBoxAccessible::attributes(int /*offset*/, int* startOffset, int* end
     return {};
 }
 
+QString TextBoxAccessible::textBeforeOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                            int* startOffset, int* endOffset) const
+{
+    return textItem(offset, boundaryType, -1, startOffset, endOffset);
+}
+
+QString TextBoxAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                        int* startOffset, int* endOffset) const
+{
+    return textItem(offset, boundaryType, 0, startOffset, endOffset);
+}
+
+QString TextBoxAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryType boundaryType,
+                                           int* startOffset, int* endOffset) const
+{
+    return textItem(offset, boundaryType, 1, startOffset, endOffset);
+}
+
+QString TextBoxAccessible::textItem(int offset, QAccessible::TextBoundaryType boundaryType,
+                                    int step, int* startOffset, int* endOffset) const
+{
+    *startOffset = *endOffset = -1;
+    const QString shown = box().text();
+    const auto length = static_cast<int>(shown.size());
+    // By Qt's convention -1 is the end of the text and -2 the caret.
+    if (offset == -1)
+        offset = length;
+    else if (offset == -2)
+        offset = box().cursorPosition();
+    if (shown.isEmpty() || offset < 0 || offset > length)
+        return {};
+
+    const std::vector<int> boundaries = itemBoundaries(shown, boundaryType);
+    const auto items = static_cast<int>(boundaries.size()) - 1;
+    // The item that begins at or before the offset. At the end there is no character, word or
+    // sentence, only the one after the last; a caret there is still on the last line.
+    int item =
+        static_cast<int>(std::ranges::upper_bound(boundaries, offset) - boundaries.begin()) - 1;
+    const bool endIsInTheLastItem = boundaryType == QAccessible::LineBoundary ||
+                                    boundaryType == QAccessible::ParagraphBoundary ||
+                                    boundaryType == QAccessible::NoBoundary;
+    if (offset == length)
+        item = endIsInTheLastItem ? items - 1 : items;
+    item += step;
+    if (item < 0 || item >= items)
+        return {};
+    *startOffset = boundaries[static_cast<std::size_t>(item)];
+    *endOffset = boundaries[static_cast<std::size_t>(item) + 1];
+    return shown.mid(*startOffset, *endOffset - *startOffset);
+}
+
 void TextBoxAccessible::deleteText(int startOffset, int endOffset)
 {
     replaceText(startOffset, endOffset, {});
@@ -165,5 +261,8 @@ void TextBoxAccessible::insertText(int offset, const QString& text)
 
 void TextBoxAccessible::replaceText(int startOffset, int endOffset, const QString& text)
 {
-    edit(box().text().replace(startOffset, endOffset - startOffset, text));
+    QString edited = box().text();
+    const qsizetype start = std::clamp<qsizetype>(startOffset, 0, edited.size());
+    const qsizetype end = std::clamp<qsizetype>(endOffset, start, edited.size());
+    edit(edited.replace(start, end - start, text));
 }

@@ -22,6 +22,7 @@
 #include <QPushButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace {
 
@@ -250,10 +251,8 @@ void Host::report(const Report& report)
         if (!refusalNotice)
             refusalNotice = std::make_unique<RefusalNotice>(*formWindow);
         refusalNotice->tell(*box, report.message);
-        // Once for the box as it is: a person typing on is not told again at every key.
-        const std::pair<QPointer<QLineEdit>, QString> refusal{box, box->text()};
-        if (std::exchange(refusalAnnounced, refusal) != refusal)
-            announceText(report.message);
+        // Each time: a refused key not told of sounds typed. The next key cuts the telling short.
+        announceText(report.message);
     } else {
         failureMessage->show(report.message, report.concerns);
     }

@@ -17,7 +17,6 @@
 #include <memory>
 #include <optional>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 class DestroyedWindowWatch;
@@ -125,8 +124,7 @@ private:
     std::list<Binding> bindings; // a list: callers hold on to its elements
     FailureReporter failureReporter;
     Announcer announcer;
-    std::unique_ptr<RefusalNotice> refusalNotice;             // once an edit has been refused
-    std::pair<QPointer<QLineEdit>, QString> refusalAnnounced; // the box, and what it held then
+    std::unique_ptr<RefusalNotice> refusalNotice; // once an edit has been refused
     std::vector<WatchedMotion> watchedMotions;
     std::unique_ptr<FailureMessage> failureMessage;
     std::unique_ptr<DestroyedWindowWatch> destroyedWindowWatch;

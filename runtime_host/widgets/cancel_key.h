@@ -8,9 +8,10 @@
 
 class QPushButton;
 
-// Makes a button a cancel button: Esc clicks it wherever the focus is in its window. The key is
-// the button's own shortcut, so that screen readers find it as the key binding of its press;
-// the click comes at once, where a button's shortcut would first take the focus and animate.
+// Makes a button a cancel button: Esc clicks it wherever the focus is in its window, at once.
+// Esc stays a key press, which screen readers hear and which interrupts their speech as any key
+// does: a shortcut would take the press before them. The button keeps Esc as its shortcut only
+// so that screen readers find it as the key binding of its press; the press never reaches it.
 class CancelKey : public QObject
 {
 public:

@@ -168,6 +168,34 @@ def retype(text):
     xdotool("type", "--delay", "20", text)
 
 
+TEXT_BOUNDARIES = ("CHAR", "WORD_START", "WORD_END", "SENTENCE_START", "SENTENCE_END",
+                   "LINE_START", "LINE_END")
+
+
+def unanswered_text_questions(text):
+    """The questions of the text's items, before, at and after every offset, that get no answer
+    or one that is no part of the text."""
+    length = text.characterCount
+    whole = text.getText(0, -1)
+    unanswered = []
+    for name in TEXT_BOUNDARIES:
+        boundary = getattr(pyatspi, "TEXT_BOUNDARY_" + name)
+        for offset in range(length + 1):
+            for question in (text.getTextBeforeOffset, text.getTextAtOffset,
+                             text.getTextAfterOffset):
+                asked = "%s(%d, %s)" % (question.__name__, offset, name)
+                try:
+                    item, start, end = question(offset, boundary)
+                except Exception as error:  # a program that does not answer in time
+                    unanswered.append("%s: %s" % (asked, error))
+                    if len(unanswered) > 2:
+                        return unanswered  # each costs the bus's timeout
+                    continue
+                if item and item != whole[start:end]:
+                    unanswered.append("%s: %r at %d-%d" % (asked, item, start, end))
+    return unanswered
+
+
 def main():
     runtime = tempfile.mkdtemp()
     environment = dict(os.environ, XDG_RUNTIME_DIR=runtime, QT_QPA_PLATFORM="xcb",
@@ -236,6 +264,13 @@ def main():
         print("\n== a flight at 15 twips a step: its events, as a screen reader receives them")
         retype("15")
         check(eventually(lambda: speed_box.queryText().getText(0, -1) == "15"), "15 is typed")
+        started = time.monotonic()
+        unanswered = unanswered_text_questions(speed_box.queryText())
+        check(not unanswered, "every question of the speed box's characters, words, sentences and "
+              "lines is answered: %r" % unanswered)
+        check(speed_box.queryText().getText(0, -1) == "15"
+              and has_state(speed_box, pyatspi.STATE_FOCUSED),
+              "the program still answers after %.1f s of questions" % (time.monotonic() - started))
         mark = log.mark()
         click(launch)
         check(eventually(lambda: len(announcements(log.since(mark))) >= 2), "the flight ends")

@@ -51,6 +51,10 @@ ORCA_VERSION = int(re.match(r"(?:Orca version )?(\d+)\.",
                             subprocess.run(["orca", "--version"], capture_output=True,
                                            text=True, check=True).stdout).group(1))
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{'established'")
+# Orca writes a key event over lines: its type first, the key's name later.
+KEY_EVENT = re.compile(r"KEYBOARD_EVENT: +type=(\w+)")
+KEY_NAME = re.compile(r"^ +event_string=\((.*)\)")
+INTERRUPTED = "Interrupting presentation"
 
 def start(command, environment, **kwargs):
     return subprocess.Popen(command, env=environment, stdout=subprocess.DEVNULL,
@@ -88,11 +92,15 @@ class Speech:
         tty.setraw(self.debug_output)
         self.debug_file = os.ttyname(self.debug_output)
         self.spoken = []
+        self.spoken_at = []  # when Orca said each
         self.heard = 0
+        self.pressed = []  # the keys Orca hears pressed, and when
+        self.interruptions = 0  # how often Orca cut its speech short
         threading.Thread(target=self.read, daemon=True).start()
 
     def read(self):
         pending = b""
+        key_type = None
         while True:
             try:
                 received = os.read(self.terminal, 65536)
@@ -102,9 +110,18 @@ class Speech:
                 return
             *lines, pending = (pending + received).split(b"\n")
             for line in lines:
-                match = SPOKEN.search(line.decode("utf-8", errors="replace"))
+                line = line.decode("utf-8", errors="replace")
+                match = SPOKEN.search(line)
                 if match:
+                    self.spoken_at.append(time.monotonic())
                     self.spoken.append(match.group(1))
+                if INTERRUPTED in line:
+                    self.interruptions += 1
+                key_event, key_name = KEY_EVENT.search(line), KEY_NAME.search(line)
+                if key_event:
+                    key_type = key_event.group(1)
+                elif key_name and "PRESSED" in key_type:  # ATSPI_KEY_PRESSED_EVENT
+                    self.pressed.append((key_name.group(1), time.monotonic()))
 
     def all(self):
         return list(self.spoken)
@@ -338,6 +355,10 @@ def hear_the_program(desktop, said):
     check(speech.after(lambda: type_text("15"), quiet=2) == [said.typed_over],
           "typing a speed over the selected 0 announces nothing of the program's")
 
+    print("\n== Ctrl+Left and Ctrl+Right, to the end of the text")
+    words = speech.after(lambda: key("ctrl+Left", "ctrl+Right", "ctrl+Right"), quiet=1)
+    check("15" in words, "the word is said, and the program goes on: %r" % words)
+
     print("\n== a flight at 15 twips a step")
     check(speech.after(lambda: key("Tab", "Tab", "space"), out_of_sight) ==
           [start, launch, flying, out_of_sight],
@@ -346,6 +367,20 @@ def hear_the_program(desktop, said):
     print("\n== Esc, from Launch")
     check(speech.after(lambda: key("Escape"), pad) == box + [pad],
           "Esc is Start: the speed box the focus moved to, then the pad")
+
+    print("\n== ten fast Esc presses in the speed box, its 0 selected")
+    pressed, interruptions, spoken = len(speech.pressed), speech.interruptions, len(speech.spoken)
+    burst = speech.after(lambda: xdotool("key", "--delay", "100", *["Escape"] * 10), pad)
+    keys = [name for name, when in speech.pressed[pressed:]]
+    check(keys == ["Escape"] * 10, "Orca hears each Esc pressed: %r" % keys)
+    check(speech.interruptions - interruptions >= 10, "each Esc cuts the speech short, as any key")
+    check(said.typed_over not in burst, "an Esc deletes nothing")
+    last_press = speech.pressed[-1][1] if keys else 0
+    after_the_last = [u for u, when in zip(speech.spoken[spoken:], speech.spoken_at[spoken:])
+                      if when > last_press]
+    # Orca may hear the press before the announcement of the Start before it.
+    check(set(burst) == {pad} and 1 <= len(after_the_last) <= 2,
+          "no speech queued: only the pad, after the last Esc at most twice: %r" % after_the_last)
 
     print("\n== a flight at speed 0, and Start during it")
     check(speech.after(lambda: key("Tab", "Tab", "space"), launch, quiet=2) == [start, launch],
@@ -368,6 +403,8 @@ def hear_the_program(desktop, said):
     speech.after(lambda: key("shift+Tab", "shift+Tab", "ctrl+a", "ctrl+v"), quiet=2)
     full = speech.after(lambda: type_text("2"), said.refused)
     check(full == [said.refused], "a key refused is told, and nothing moves the focus: %r" % full)
+    again = speech.after(lambda: type_text("2"), said.refused)
+    check(again == [said.refused], "and the next key refused again: %r" % again)
     check(speech.after(lambda: key("Tab"), start)[-1:] == [start],
           "the keyboard is still the form's")
     key("Tab")
