@@ -60,7 +60,7 @@ bool CaptionLabel::isPlainWrappedCaption() const
 // Lays the caption out as QPainter::drawText does for QLabel's word-wrapped, top-left aligned
 // text: line breaks kept, carriage returns as blanks, tabs expanded to stops eight x's apart,
 // every line on a whole pixel, and no line beyond the first that reaches the bottom of the area.
-void CaptionLabel::laidOut(const QString& caption, const QRect& area)
+void CaptionLabel::layOut(const QString& caption, const QRect& area)
 {
     if (layout && caption == laidOutCaption && area == laidOutArea && font() == laidOutFont &&
         logicalDpiY() == laidOutDpi)
@@ -156,8 +156,9 @@ void CaptionLabel::drawCaption(QPainter& painter, const QBrush& ink, const QRect
 // one colour, a device other than an image, a scale that puts widget edges between pixels.
 const QImage* CaptionLabel::rendered(const QPainter& painter, const QBrush& ink)
 {
-    const QPaintDevice* device = painter.paintEngine()->paintDevice();
-    if (device->devType() != QInternal::Image)
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
         return nullptr;
     const auto& target = static_cast<const QImage&>(*device);
     const qreal scale = target.devicePixelRatio();
@@ -175,8 +176,10 @@ const QImage* CaptionLabel::rendered(const QPainter& painter, const QBrush& ink)
     rendering = QImage(pixels, target.format());
     rendering.setDevicePixelRatio(scale);
     rendering.fill(*background);
-    QPainter renderer(&rendering);
-    drawCaption(renderer, ink, QRectF(rect()).translated(-laidOutArea.topLeft()));
+    {
+        QPainter renderer(&rendering);
+        drawCaption(renderer, ink, QRectF(rect()).translated(-laidOutArea.topLeft()));
+    }
     renderedInk = ink;
     renderedBackground = *background;
     return &rendering;
@@ -191,7 +194,7 @@ void CaptionLabel::paintEvent(QPaintEvent* event)
         return;
     }
     const QRect area = contentsRect();
-    laidOut(text(), area);
+    layOut(text(), area);
     // A picture passing over the label uncovers a strip a pixel high, which often holds none of
     // the caption's glyphs: the window's background there is all there is to see.
     const QRect exposed = event->rect();

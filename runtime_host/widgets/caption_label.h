@@ -37,7 +37,7 @@ protected:
 
 private:
     bool isPlainWrappedCaption() const;
-    void laidOut(const QString& caption, const QRect& area);
+    void layOut(const QString& caption, const QRect& area);
     std::optional<QColor> plainBackground() const;
     void drawCaption(QPainter& painter, const QBrush& ink, const QRectF& exposed) const;
     const QImage* rendered(const QPainter& painter, const QBrush& ink);
