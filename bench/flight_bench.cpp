@@ -205,6 +205,7 @@ int benchmark(std::vector<std::unique_ptr<Flight>>& flights)
     const int flightsEach = flightsPerSample(plan);
     for (int round = 0; round < options.rounds; ++round) {
         std::vector<double> rate;
+        rate.reserve(flights.size());
         for (const auto& flight : flights)
             rate.push_back(flightsEach * plan.steps / secondsOfFlights(*flight, flightsEach));
         for (std::size_t index = 0; index < flights.size(); ++index) {
