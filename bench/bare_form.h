@@ -9,9 +9,9 @@
 #include <QPushButton>
 #include <QWidget>
 
-// The launcher's window written by hand in plain Qt, with no host: the same seven widgets, their
-// texts and places read from the window's definition, the same stacking, tab order and Esc. What the layer is measured
-// against when it is the same window.
+// The launcher's window written by hand in plain Qt, with no host: the same controls, their texts
+// and places read from the window's definition, the same stacking, tab order and Esc. What the
+// layer is measured against when it is the same window.
 struct BareForm
 {
     QWidget window;

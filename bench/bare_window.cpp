@@ -5,6 +5,7 @@
 // The launcher's window in plain Qt, as a program of its own: start-up is measured against it.
 
 #include "bare_form.h"
+#include "platform/end_at_once.h"
 
 #include <QApplication>
 
@@ -15,5 +16,8 @@ int main(int argc, char* argv[])
     QObject::connect(form.quit, &QPushButton::clicked, &app, &QApplication::quit);
     form.window.show();
     form.start->setFocus(Qt::TabFocusReason);
-    return QApplication::exec();
+    const int status = QApplication::exec();
+    // As the launcher ends: on Wayland Qt can hang as it disconnects.
+    endAtOnceWhereTakingWindowsDownIsUnsafe(status);
+    return status;
 }

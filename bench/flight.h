@@ -4,15 +4,13 @@
 
 #pragma once
 
+#include "flight_bounds.h"
+
 #include <QString>
 
 #include <cmath>
 
 class QWidget;
-
-// The rocket's start and end, in twips, as the launcher flies it.
-inline constexpr float launchPosition = 3000;
-inline constexpr float topLimit = -5000;
 
 // One way of flying the rocket from its launch position until its top has passed the limit.
 class Flight

@@ -7,10 +7,13 @@
 //
 //   flight_bench [--speed TWIPS] [--rounds N]     the timed rounds and the census
 //   flight_bench --speed TWIPS --only NAME        one warm-up and one flight of NAME, for callgrind
-//                                                 (NAME: form1, bare, opaque, window)
+//                                                 (NAME: form1, bare, opaque, reading, window)
+//
+// It runs in the user's locale, as the launcher does, and ends as the launcher does.
 
 #include "flight_census.h"
 #include "launcher_flight.h"
+#include "platform/end_at_once.h"
 #include "reference_flight.h"
 #include "statistics.h"
 #include "x_window_pixels.h"
@@ -20,7 +23,7 @@
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
-#include <QLocale>
+#include <QScreen>
 #include <QTest>
 #include <QTimer>
 
@@ -121,12 +124,9 @@ void printIdle(const char* when, QWidget& window, int seconds)
                 milliseconds, wakeUps, seconds);
 }
 
-} // namespace
-
-int main(int argc, char* argv[])
+// The flights are the caller's, so that their windows outlive the run.
+int benchmark(std::vector<std::unique_ptr<Flight>>& flights)
 {
-    QApplication app(argc, argv);
-    QLocale::setDefault(QLocale::c());
     const Options options = parse(QCoreApplication::arguments());
     if (!(options.speed > 0) || options.rounds < 1) { // a flight at no speed never ends
         std::fprintf(stderr, "the speed must be above 0 and the rounds at least 1\n");
@@ -135,13 +135,15 @@ int main(int argc, char* argv[])
     const FlightPlan plan = planFlight(options.speed);
     const bool onX = QGuiApplication::platformName() == "xcb";
 
-    std::vector<std::unique_ptr<Flight>> flights;
     if (options.only.isEmpty() || options.only == "form1")
         flights.push_back(std::make_unique<LauncherFlight>(options.speed));
+    using enum ReferenceFlight::Kind;
     if (options.only.isEmpty() || options.only == "bare")
-        flights.push_back(std::make_unique<ReferenceFlight>(options.speed, false));
+        flights.push_back(std::make_unique<ReferenceFlight>(options.speed, plain));
     if (options.only.isEmpty() || options.only == "opaque")
-        flights.push_back(std::make_unique<ReferenceFlight>(options.speed, true));
+        flights.push_back(std::make_unique<ReferenceFlight>(options.speed, opaque));
+    if (options.only.isEmpty() || options.only == "reading")
+        flights.push_back(std::make_unique<ReferenceFlight>(options.speed, reading));
     if (options.only.isEmpty() || options.only == "window")
         flights.push_back(std::make_unique<WindowReferenceFlight>(options.speed));
     if (flights.empty()) {
@@ -149,14 +151,19 @@ int main(int argc, char* argv[])
         return 2;
     }
 
-    // Side by side, so that no window covers another on the X server.
-    int left = 0;
+    // Side by side, in rows within the screen, so that no window covers another on the X server
+    // and every window's pixels can be read there.
+    const int screenWidth = QGuiApplication::primaryScreen()->availableGeometry().width();
+    QPoint place(0, 0);
     for (const auto& flight : flights) {
-        flight->window().move(left, 0);
-        flight->window().show();
-        if (!QTest::qWaitForWindowExposed(&flight->window()))
+        QWidget& window = flight->window();
+        if (place.x() > 0 && place.x() + window.width() > screenWidth)
+            place = QPoint(0, place.y() + window.height() + 40);
+        window.move(place);
+        window.show();
+        if (!QTest::qWaitForWindowExposed(&window))
             return 1;
-        left += flight->window().width() + 20;
+        place.rx() += window.width() + 20;
     }
     for (const auto& flight : flights) { // warm-up: fonts, caches, first paints
         flight->prepare();
@@ -198,6 +205,7 @@ int main(int argc, char* argv[])
     const int flightsEach = flightsPerSample(plan);
     for (int round = 0; round < options.rounds; ++round) {
         std::vector<double> rate;
+        rate.reserve(flights.size());
         for (const auto& flight : flights)
             rate.push_back(flightsEach * plan.steps / secondsOfFlights(*flight, flightsEach));
         for (std::size_t index = 0; index < flights.size(); ++index) {
@@ -231,4 +239,16 @@ int main(int argc, char* argv[])
         }
     }
     return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    std::vector<std::unique_ptr<Flight>> flights;
+    const int status = benchmark(flights);
+    // Returning from main can hang on Wayland as Qt disconnects, as it can for the launcher.
+    endAtOnceWhereTakingWindowsDownIsUnsafe(status);
+    return status;
 }

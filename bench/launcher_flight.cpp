@@ -8,11 +8,12 @@
 #include "settle.h"
 
 #include <QLineEdit>
+#include <QLocale>
 #include <QPushButton>
 #include <QTest>
 
 LauncherFlight::LauncherFlight(double speed)
-    : host(form1Definition()), form1(host), speedText(QString::number(speed, 'g', 17))
+    : host(form1Definition()), form1(host), speedText(QLocale().toString(speed, 'g', 17))
 {
     host.setFailureReporter([this](const QString& message) { reports << message; });
 }

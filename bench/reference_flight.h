@@ -8,17 +8,28 @@
 #include "flight.h"
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QWidget>
+
+#include <optional>
 
 // The same flight in bare Qt: one label holding the picture, move() and processEvents() a step.
 class ReferenceFlight : public Flight
 {
 public:
-    // An opaque picture lets Qt move its pixels on the screen instead of repainting what lay
-    // beneath it.
-    ReferenceFlight(double speed, bool opaque);
+    enum class Kind {
+        plain,
+        // An opaque picture lets Qt move its pixels on the screen instead of repainting what lay
+        // beneath it.
+        opaque,
+        // Opaque, and a step's whole work as the launcher does it: the speed read from a text
+        // box's text and converted in the user's locale, at every step.
+        reading,
+    };
 
-    QString name() const override { return opaque ? QStringLiteral("bare Qt, opaque") : QStringLiteral("bare Qt"); }
+    ReferenceFlight(double speed, Kind kind);
+
+    QString name() const override;
     QWidget& window() override { return frame; }
     QWidget& rocket() override { return *picture; }
     void prepare() override;
@@ -26,10 +37,13 @@ public:
     float rocketTop() const override { return top; }
 
 private:
+    std::optional<double> stepSpeed() const;
+
     const double speed;
-    const bool opaque;
+    const Kind kind;
     QWidget frame;
-    QLabel* picture; // owned by frame
+    QLabel* picture;    // owned by frame
+    QLineEdit speedBox; // never shown: the window holds the picture alone
     float top = launchPosition;
 };
 

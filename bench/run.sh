@@ -31,13 +31,29 @@ callgrind_table() {
     local platform=$1 speed=15 form1 flight count
     form1=$(instructions_per_step "$platform" $speed form1)
     printf '  %-16s %6d instructions a step\n' Form1 "$form1"
-    for flight in bare opaque window; do
+    for flight in bare opaque reading window; do
         count=$(instructions_per_step "$platform" $speed $flight)
         name="bare Qt, $flight"
         [ $flight = bare ] && name="bare Qt"
         printf '  %-16s %6d instructions a step; Form1 / this: %.3fx\n' "$name" "$count" \
             "$(echo "$count / $form1" | bc -l)"
     done
+}
+
+# Instructions of the main thread from the start to the first frame it flushes to the screen.
+instructions_to_first_frame() {
+    local program=$1 dir pid
+    dir=$(mktemp -d)
+    QT_QPA_PLATFORM=xcb valgrind --tool=callgrind --separate-threads=yes --dump-after='QBackingStore::flush*' \
+        --callgrind-out-file="$dir/callgrind.%p" "$program" >"$dir/log" 2>&1 &
+    pid=$!
+    for _ in $(seq 600); do
+        compgen -G "$dir/callgrind.*.1-01" >/dev/null && break
+        sleep 0.1
+    done
+    kill "$pid" && wait "$pid" || true
+    awk '/^totals:/ { print $2 }' "$dir"/callgrind.*.1-01
+    rm -rf "$dir"
 }
 
 if [ "${1:-}" = --on-x ]; then
@@ -48,6 +64,12 @@ if [ "${1:-}" = --on-x ]; then
     echo
     echo "== callgrind on xcb, one flight at 15 twips a step"
     callgrind_table xcb
+    echo
+    echo "== callgrind on xcb, instructions to the first frame"
+    launcher=$(instructions_to_first_frame build/rocket-launcher)
+    bare=$(instructions_to_first_frame "$bench/bare_window")
+    printf '  %-16s %10d\n  %-16s %10d; rocket-launcher / this: %.3fx\n' rocket-launcher "$launcher" \
+        bare_window "$bare" "$(echo "$launcher / $bare" | bc -l)"
     echo
     echo "== start-up, memory and idle on xcb"
     QT_QPA_PLATFORM=xcb "$bench/startup_bench" --rounds "$rounds" build/rocket-launcher "$bench/bare_window"

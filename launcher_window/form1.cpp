@@ -4,14 +4,8 @@
 
 #include "form1.h"
 
+#include "flight_bounds.h"
 #include "form/host.h"
-
-namespace {
-
-constexpr float launchPosition = 3000; // twips from the top of the window
-constexpr float topLimit = -5000;      // the flight ends once the rocket's top has passed it
-
-} // namespace
 
 Form1::Form1(Host& host)
     : host(host), lblPrompt(host.label("lblPrompt")), txtSpeed(host.textBox("txtSpeed")),

@@ -3,6 +3,7 @@
 // SPDX-License-Identifier: MIT
 
 #include "accessibility/form_accessibility.h"
+#include "flight_bounds.h"
 #include "form1_layout.h"
 #include "launcher.h"
 
@@ -750,7 +751,7 @@ void LauncherWindowTest::thousandLaunchClicksDuringAFlightAreHeld()
     duringFlight(clickLaunch);
     launcher.fly("0");
     QCOMPARE(clicks, 1000);
-    QVERIFY(launcher.rocketTop() < -5000.0f);
+    QVERIFY(launcher.rocketTop() < topLimit);
     QVERIFY(launcher.reports.isEmpty());
     QVERIFY(launcher.window().isVisible());
 }
@@ -925,7 +926,7 @@ void LauncherWindowTest::negativeSpeedFliesDown()
     const Watchdog watchdog(launcher);
     const float topAfterAWhile = topDuringTheFlight(launcher, [&] { launcher.fly("-7.5"); });
     QVERIFY(topAfterAWhile > 3000.0f);
-    QVERIFY(launcher.rocketTop() < -5000.0f);
+    QVERIFY(launcher.rocketTop() < topLimit);
 }
 
 void LauncherWindowTest::fractionsOfATwipAccumulate()
@@ -1139,7 +1140,7 @@ void LauncherWindowTest::refusedPasteLeavesTheFlightFlying()
     launcher.fly("-0.5");
     QVERIFY(topAfterThePaste > 3000.0f);
     QCOMPARE(launcher.reports.size(), 1);
-    QVERIFY(launcher.rocketTop() < -5000.0f);
+    QVERIFY(launcher.rocketTop() < topLimit);
 }
 
 namespace {

@@ -5,12 +5,13 @@
 #include "widgets/caption_label.h"
 
 #include <QGlyphRun>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
-#include <QStyleOption>
 #include <QTextDocument>
 #include <QTextLayout>
 
+#include <algorithm>
 #include <cmath>
 
 CaptionLabel::CaptionLabel(const QString& caption, QWidget& parent) : QLabel(caption, &parent)
@@ -59,11 +60,12 @@ bool CaptionLabel::isPlainWrappedCaption() const
 // Lays the caption out as QPainter::drawText does for QLabel's word-wrapped, top-left aligned
 // text: line breaks kept, carriage returns as blanks, tabs expanded to stops eight x's apart,
 // every line on a whole pixel, and no line beyond the first that reaches the bottom of the area.
-const QTextLayout& CaptionLabel::laidOut(const QString& caption, const QRect& area)
+void CaptionLabel::layOut(const QString& caption, const QRect& area)
 {
     if (layout && caption == laidOutCaption && area == laidOutArea && font() == laidOutFont &&
         logicalDpiY() == laidOutDpi)
-        return *layout;
+        return;
+    rendering = QImage();
 
     QString shown = caption;
     for (QChar& c : shown) {
@@ -110,29 +112,108 @@ const QTextLayout& CaptionLabel::laidOut(const QString& caption, const QRect& ar
     laidOutArea = area;
     laidOutFont = font();
     laidOutDpi = logicalDpiY();
-    return *layout;
+}
+
+// The colour of all that lies beneath the label, where that is one plain colour: a window's own
+// background, which the window paints with its palette before the label, with no style sheet and
+// no sibling beneath the label.
+std::optional<QColor> CaptionLabel::plainBackground() const
+{
+    const QWidget* window = parentWidget();
+    if (!window || !window->isWindow() || autoFillBackground() ||
+        testAttribute(Qt::WA_StyleSheet) || window->testAttribute(Qt::WA_StyleSheet) ||
+        window->testAttribute(Qt::WA_TranslucentBackground) ||
+        window->testAttribute(Qt::WA_NoSystemBackground) ||
+        window->testAttribute(Qt::WA_OpaquePaintEvent))
+        return std::nullopt;
+    const QBrush& background = window->palette().brush(QPalette::Window);
+    if (background.style() != Qt::SolidPattern || !background.isOpaque())
+        return std::nullopt;
+    for (const QObject* child : window->children()) { // the bottom of the stacking first
+        if (child == this)
+            break;
+        const auto* sibling = qobject_cast<const QWidget*>(child);
+        if (sibling && !sibling->isWindow() && sibling->isVisible() &&
+            sibling->geometry().intersects(geometry()))
+            return std::nullopt;
+    }
+    return background.color();
+}
+
+void CaptionLabel::drawCaption(QPainter& painter, const QBrush& ink, const QRectF& exposed) const
+{
+    painter.setPen(QPen(ink, painter.pen().widthF()));
+    const QRect area = laidOutArea;
+    if (overflowsArea)
+        painter.setClipRect(area, Qt::IntersectClip);
+    for (int index = 0; index < layout->lineCount(); ++index)
+        if (inkOfLines[static_cast<std::size_t>(index)].intersects(exposed))
+            layout->lineAt(index).draw(&painter, area.topLeft());
+}
+
+// The whole label drawn over its background into an image like the one painted on, pixel for
+// pixel what drawing it there gives; none where that cannot be known: a background that is not
+// one colour, a device other than an image, a scale that puts widget edges between pixels.
+const QImage* CaptionLabel::rendered(const QPainter& painter, const QBrush& ink)
+{
+    const QPaintEngine* engine = painter.paintEngine();
+    const QPaintDevice* device = engine ? engine->paintDevice() : nullptr;
+    if (!device || device->devType() != QInternal::Image)
+        return nullptr;
+    const auto& target = static_cast<const QImage&>(*device);
+    const qreal scale = target.devicePixelRatio();
+    if (scale != std::floor(scale))
+        return nullptr;
+    const std::optional<QColor> background = plainBackground();
+    if (!background)
+        return nullptr;
+
+    const QSize pixels = size() * static_cast<int>(scale);
+    if (rendering.size() == pixels && rendering.format() == target.format() &&
+        rendering.devicePixelRatio() == scale && renderedInk == ink &&
+        renderedBackground == *background)
+        return &rendering;
+    rendering = QImage(pixels, target.format());
+    rendering.setDevicePixelRatio(scale);
+    rendering.fill(*background);
+    {
+        QPainter renderer(&rendering);
+        drawCaption(renderer, ink, QRectF(rect()).translated(-laidOutArea.topLeft()));
+    }
+    renderedInk = ink;
+    renderedBackground = *background;
+    return &rendering;
 }
 
 void CaptionLabel::paintEvent(QPaintEvent* event)
 {
     if (!isPlainWrappedCaption()) {
         layout.reset();
+        rendering = QImage();
         QLabel::paintEvent(event);
         return;
     }
     const QRect area = contentsRect();
-    const QTextLayout& caption = laidOut(text(), area);
+    layOut(text(), area);
+    // A picture passing over the label uncovers a strip a pixel high, which often holds none of
+    // the caption's glyphs: the window's background there is all there is to see.
+    const QRect exposed = event->rect();
+    const QRectF exposedInArea = QRectF(exposed).translated(-area.topLeft());
+    if (std::ranges::none_of(inkOfLines,
+                             [&](const QRectF& ink) { return ink.intersects(exposedInArea); }))
+        return;
 
     QPainter painter(this);
-    QStyleOption option;
-    option.initFrom(this);
-    painter.setPen(QPen(option.palette.brush(foregroundRole()), painter.pen().widthF()));
-    if (overflowsArea)
-        painter.setClipRect(area, Qt::IntersectClip);
-    // A picture passing over the label uncovers a strip a pixel high: the lines whose glyphs lie
-    // elsewhere would draw nothing in it.
-    const QRectF exposed = QRectF(event->rect()).translated(-area.topLeft());
-    for (int index = 0; index < caption.lineCount(); ++index)
-        if (inkOfLines[static_cast<std::size_t>(index)].intersects(exposed))
-            caption.lineAt(index).draw(&painter, area.topLeft());
+    const QBrush& ink = palette().brush(foregroundRole());
+    // A strip is copied from the whole label drawn once, which costs less than laying glyphs on.
+    if (exposed != rect()) {
+        if (const QImage* whole = rendered(painter, ink)) {
+            const qreal scale = whole->devicePixelRatio();
+            painter.drawImage(
+                exposed.topLeft(), *whole,
+                QRectF(QPointF(exposed.topLeft()) * scale, QSizeF(exposed.size()) * scale));
+            return;
+        }
+    }
+    drawCaption(painter, ink, exposedInArea);
 }

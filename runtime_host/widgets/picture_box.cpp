@@ -23,12 +23,11 @@ QString twiceDenseSibling(const QString& picture)
 } // namespace
 
 PictureBox::PictureBox(const QString& picture, QWidget& parent)
-    : QLabel(&parent), twiceDense(twiceDenseSibling(picture))
+    : QLabel(&parent), twiceDenseFile(twiceDenseSibling(picture))
 {
     // The label holds the picture at its own density: it is what the control shows to the
     // accessibility tools and what it draws at 100%.
     setPixmap(QPixmap(picture));
-    twiceDense.setDevicePixelRatio(2);
     // The picture covers every pixel of the control, so what lies beneath need not be painted.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -36,14 +35,29 @@ PictureBox::PictureBox(const QString& picture, QWidget& parent)
 void PictureBox::setTop(float twips)
 {
     topTwips = twips;
-    move(x(), twipsToNearestPixel(twips));
+    // Most steps of a slow flight stay on the same row, and Qt's move checks every overlapping
+    // sibling even when the place is unchanged.
+    if (const int row = twipsToNearestPixel(twips); row != y())
+        move(x(), row);
+}
+
+// Decoded at the first paint that needs it: on a screen at 100% it is never read.
+const QPixmap& PictureBox::twiceDensePicture()
+{
+    if (twiceDenseFile) {
+        twiceDense.load(*twiceDenseFile);
+        twiceDense.setDevicePixelRatio(2);
+        twiceDenseFile.reset();
+    }
+    return twiceDense;
 }
 
 void PictureBox::paintEvent(QPaintEvent*)
 {
     // Picked at every paint: the window may have moved to a screen of another scale.
-    const bool denser = devicePixelRatio() > 1 && !twiceDense.isNull();
+    const QPixmap& shown =
+        devicePixelRatio() > 1 && !twiceDensePicture().isNull() ? twiceDense : pixmap();
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawPixmap(rect(), denser ? twiceDense : pixmap());
+    painter.drawPixmap(rect(), shown);
 }

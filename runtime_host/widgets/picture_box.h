@@ -6,6 +6,9 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QString>
+
+#include <optional>
 
 // An image control: a picture scaled to fill its area, drawn opaque. It keeps its top in twips
 // as set, fractions included, and is drawn at the nearest pixel.
@@ -25,6 +28,9 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
-    QPixmap twiceDense; // null when the picture has no such sibling
+    const QPixmap& twiceDensePicture();
+
+    std::optional<QString> twiceDenseFile; // until the picture is first needed
+    QPixmap twiceDense;                    // null when the picture has no such sibling
     float topTwips = 0;
 };
