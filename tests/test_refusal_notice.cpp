@@ -78,9 +78,10 @@ void RefusalNoticeTest::isWhollyOnTheScreen_data()
     QTest::addColumn<int>("top");
     QTest::addColumn<bool>("fromTheBottom");
     QTest::addColumn<QString>("expected"); // where the tip is: "below", "above", "right", "left"
-    for (const auto& [language, text] : {std::pair{"English", english}, {"German", german}}) {
-        const auto row = [&](const char* where) {
-            return &QTest::newRow(qPrintable(QString("%1, %2").arg(language, where)));
+    for (const auto& [language, tipText] : {std::pair{"English", english}, {"German", german}}) {
+        const QString& text = tipText;
+        const auto row = [&, in = QString(language)](const char* where) {
+            return &QTest::newRow(qPrintable(in + ", " + where));
         };
         *row("in the middle") << text << 300 << false << 200 << false << "below";
         // The box in the screen's last rows: the form at y = 660 on a 768-pixel screen.

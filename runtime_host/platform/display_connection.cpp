@@ -127,13 +127,13 @@ public:
     static constexpr std::chrono::seconds beforeSayingSo{3};
     static constexpr std::chrono::seconds beforeGivingUp{30};
 
-    Patience(const QString& program, const QString& display, QStringList reasonsSoFar)
+    Patience(const QString& program, const QString& display, const QStringList& reasonsSoFar)
         : stillWaiting(QStringLiteral("%1: %2 has not answered yet; still waiting for it, for up "
                                       "to %3 seconds in all.\n")
                            .arg(program, display)
                            .arg(beforeGivingUp.count())),
-          givingUp(cannotOpenAWindow(program,
-                                     reasonsSoFar << display + QStringLiteral(" does not answer"))),
+          givingUp(cannotOpenAWindow(program, QStringList(reasonsSoFar)
+                                                  << display + QStringLiteral(" does not answer"))),
           watch([this] { waitForTheAnswer(); })
     {
     }

@@ -159,17 +159,10 @@ private:
     QString number;
 };
 
-// The program, started with the settings given (NAME=value, or NAME alone to remove it) and its
-// standard error read as it comes, each line with the time it came.
+// The program, started with the environment given and its standard error read as it comes.
 class WatchedProgram
 {
 public:
-    struct Line
-    {
-        qint64 at; // ms since the start
-        QString text;
-    };
-
     explicit WatchedProgram(const QProcessEnvironment& environment)
     {
         process.setProcessEnvironment(environment);
@@ -195,25 +188,21 @@ public:
     WatchedProgram& operator=(const WatchedProgram&) = delete;
 
     bool hasEnded() const { return endedAt >= 0; }
-    QStringList texts() const
-    {
-        QStringList texts;
-        for (const Line& line : lines)
-            texts << line.text;
-        return texts;
-    }
 
     QProcess process;
     QElapsedTimer sinceStart;
-    std::vector<Line> lines;
+    QStringList lines;       // what it said, line by line
+    qint64 firstLineAt = -1; // ms after the start
     qint64 endedAt = -1;
 
 private:
     void readLines()
     {
-        while (process.canReadLine())
-            lines.push_back(
-                {sinceStart.elapsed(), QString::fromUtf8(process.readLine()).chopped(1)});
+        while (process.canReadLine()) {
+            if (lines.isEmpty())
+                firstLineAt = sinceStart.elapsed();
+            lines << QString::fromUtf8(process.readLine()).chopped(1);
+        }
     }
 };
 
@@ -329,9 +318,9 @@ void DisplayConnectionTest::displayThatAnswersIsNotWaitedFor()
     // A start measured in tens of milliseconds; three seconds would be a wait for nothing.
     QVERIFY2(windowAfter < 2500, qPrintable(elapsed(windowAfter)));
     QTest::qWait(100); // for what the program writes once the window is up
-    QCOMPARE(program.texts().filter("rocket-launcher:"), QStringList());
+    QCOMPARE(program.lines.filter("rocket-launcher:"), QStringList());
     if (!qtSays.isEmpty())
-        QVERIFY2(program.texts().contains(qtSays), qPrintable(program.texts().join('\n')));
+        QVERIFY2(program.lines.contains(qtSays), qPrintable(program.lines.join('\n')));
 }
 
 // Displays far away: every answer late, or none in the first ten seconds. Each gets the window,
@@ -403,7 +392,7 @@ void DisplayConnectionTest::slowDisplayGetsTheWindow()
         40s);
 
     for (const Case& slow : cases) {
-        const QString said = slow.program->texts().join('\n');
+        const QString said = slow.program->lines.join('\n');
         QVERIFY2(slow.windowAfter >= 0, qPrintable(slow.name + ": no window; " + said));
         qInfo("%s: the window after %s", qPrintable(slow.name),
               qPrintable(elapsed(slow.windowAfter)));
@@ -411,7 +400,7 @@ void DisplayConnectionTest::slowDisplayGetsTheWindow()
             slow.wayland ? waylandDisplay(slow.display->display) : xDisplay(slow.display->display);
         const QStringList told =
             slow.silentAtFirst ? QStringList{stillWaitingFor(display)} : QStringList{};
-        QCOMPARE(slow.program->texts().filter("rocket-launcher:"), told);
+        QCOMPARE(slow.program->lines.filter("rocket-launcher:"), told);
     }
 }
 
@@ -431,40 +420,32 @@ void DisplayConnectionTest::displayThatNeverAnswersIsToldOfThenLeft()
     struct Case
     {
         QString name;
-        QStringList settings; // NAME=value, or NAME alone to remove it
         QString waitedFor;
         QString lastWords;
         std::unique_ptr<WatchedProgram> program;
     };
     std::list<Case> cases;
-    cases.push_back({"X", {"QT_QPA_PLATFORM=xcb"}, x, x + " does not answer", {}});
-    cases.push_back({"Wayland",
-                     {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=wayland-mute"},
-                     wayland,
-                     wayland + " does not answer",
-                     {}});
-    cases.push_back({"told nothing", {"QT_QPA_PLATFORM"}, x, x + " does not answer", {}});
-    cases.push_back({"told nothing, in a Wayland session",
-                     {"QT_QPA_PLATFORM", "XDG_SESSION_TYPE=wayland"},
-                     x,
-                     noWayland + x + " does not answer",
-                     {}});
-    cases.push_back({"no Wayland, then X",
-                     {"QT_QPA_PLATFORM=wayland;xcb"},
-                     x,
-                     noWayland + x + " does not answer",
-                     {}});
-    cases.push_back({"both of Qt's Wayland platforms, then X",
-                     {"QT_QPA_PLATFORM=wayland-egl;wayland;xcb"},
-                     x,
-                     noWayland + x + " does not answer",
-                     {}});
-    for (Case& mute : cases)
-        mute.program = std::make_unique<WatchedProgram>(withSettings(
-            QProcessEnvironment::systemEnvironment(),
-            QStringList{"XDG_SESSION_TYPE", "XDG_RUNTIME_DIR=" + runtimeDirectory.path(),
-                        "WAYLAND_DISPLAY=wayland-nobody", "DISPLAY=" + muteX.display} +
-                mute.settings));
+    // Each with its settings (NAME=value, or NAME alone to remove it), started at once.
+    const auto start = [&](const QString& name, const QStringList& settings,
+                           const QString& waitedFor, const QString& lastWords) {
+        cases.push_back(
+            {name, waitedFor, lastWords,
+             std::make_unique<WatchedProgram>(withSettings(
+                 QProcessEnvironment::systemEnvironment(),
+                 QStringList{"XDG_SESSION_TYPE", "XDG_RUNTIME_DIR=" + runtimeDirectory.path(),
+                             "WAYLAND_DISPLAY=wayland-nobody", "DISPLAY=" + muteX.display} +
+                     settings))});
+    };
+    start("X", {"QT_QPA_PLATFORM=xcb"}, x, x + " does not answer");
+    start("Wayland", {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=wayland-mute"}, wayland,
+          wayland + " does not answer");
+    start("told nothing", {"QT_QPA_PLATFORM"}, x, x + " does not answer");
+    start("told nothing, in a Wayland session", {"QT_QPA_PLATFORM", "XDG_SESSION_TYPE=wayland"}, x,
+          noWayland + x + " does not answer");
+    start("no Wayland, then X", {"QT_QPA_PLATFORM=wayland;xcb"}, x,
+          noWayland + x + " does not answer");
+    start("both of Qt's Wayland platforms, then X", {"QT_QPA_PLATFORM=wayland-egl;wayland;xcb"}, x,
+          noWayland + x + " does not answer");
 
     eventually(
         [&] {
@@ -478,10 +459,10 @@ void DisplayConnectionTest::displayThatNeverAnswersIsToldOfThenLeft()
         QVERIFY2(program.hasEnded(), qPrintable(mute.name + ": still running after 45 s"));
         QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.process.exitCode(), 1);
-        QCOMPARE(program.texts(),
+        QCOMPARE(program.lines,
                  QStringList({stillWaitingFor(mute.waitedFor), cannot + mute.lastWords + "."}));
         // Told within the 3 s promised, not before; left after 30 s in which nothing came.
-        const qint64 toldAfter = program.lines.front().at;
+        const qint64 toldAfter = program.firstLineAt;
         QVERIFY2(toldAfter >= 3000 && toldAfter < 3800,
                  qPrintable(mute.name + ": told after " + elapsed(toldAfter)));
         QVERIFY2(program.endedAt >= 30000 && program.endedAt < 32000,
