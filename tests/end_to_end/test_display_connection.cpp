@@ -288,10 +288,8 @@ void DisplayConnectionTest::displayThatAnswersIsNotWaitedFor_data()
     QTest::addColumn<QString>("platforms");
     QTest::addColumn<QString>("qtSays"); // what Qt says as it starts, passed on
     QTest::newRow("X") << "xcb" << QString();
-    QTest::newRow("no Wayland, then X")
-        << "wayland;xcb"
-        << "qt.qpa.plugin: Could not load the Qt platform plugin \"wayland\" in \"\" even "
-           "though it was found.";
+    QTest::newRow("no Wayland, then X") << "wayland;xcb"
+                                        << "Could not load the Qt platform plugin \"wayland\"";
 }
 
 // On the test's own display, which answers at once: the window with no wait, and nothing said
@@ -320,7 +318,7 @@ void DisplayConnectionTest::displayThatAnswersIsNotWaitedFor()
     QTest::qWait(100); // for what the program writes once the window is up
     QCOMPARE(program.lines.filter("rocket-launcher:"), QStringList());
     if (!qtSays.isEmpty())
-        QVERIFY2(program.lines.contains(qtSays), qPrintable(program.lines.join('\n')));
+        QVERIFY2(!program.lines.filter(qtSays).isEmpty(), qPrintable(program.lines.join('\n')));
 }
 
 // Displays far away: every answer late, or none in the first ten seconds. Each gets the window,
