@@ -4,15 +4,15 @@
 
 #include "widgets/refusal_notice.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QScreen>
 #include <QToolTip>
 
 #include <algorithm>
-#include <chrono>
 
-RefusalNotice::RefusalNotice(QWidget& form)
-    : QLabel(&form, Qt::ToolTip | Qt::BypassGraphicsProxyWidget)
+RefusalNotice::RefusalNotice(QWidget& form, std::chrono::milliseconds shownFor)
+    : QLabel(&form, Qt::ToolTip | Qt::FramelessWindowHint | Qt::BypassGraphicsProxyWidget)
 {
     setObjectName("refusalNotice");
     // A tool tip's look, from the style; a tool tip window never takes the focus.
@@ -23,10 +23,11 @@ RefusalNotice::RefusalNotice(QWidget& form)
     setAutoFillBackground(true);
     setFrameStyle(QFrame::Box | QFrame::Plain);
     setMargin(2);
-    shownFor.setSingleShot(true);
-    using namespace std::chrono_literals;
-    shownFor.setInterval(8s);
-    connect(&shownFor, &QTimer::timeout, this, &QWidget::hide);
+    setWordWrap(true);
+    this->shownFor.setSingleShot(true);
+    this->shownFor.setInterval(shownFor);
+    connect(&this->shownFor, &QTimer::timeout, this, &QWidget::hide);
+    form.installEventFilter(this);
 }
 
 void RefusalNotice::tell(QLineEdit& refusing, const QString& why)
@@ -38,14 +39,45 @@ void RefusalNotice::tell(QLineEdit& refusing, const QString& why)
         connect(box, &QLineEdit::textChanged, this, &QWidget::hide);
     }
     setText(why);
-    resize(sizeHint()); // adjustSize() would cut a window at two thirds of the screen
-    // Below the box, where it hides none of what the person is typing, and whole on the screen.
-    QPoint below = refusing.mapToGlobal(QPoint(0, refusing.height()));
-    if (const QScreen* screen = refusing.screen()) {
-        const QRect area = screen->availableGeometry();
-        below.setX(std::max(area.left(), std::min(below.x(), area.right() + 1 - width())));
-    }
-    move(below);
+    placeBesideTheBox();
     show();
     shownFor.start();
+}
+
+bool RefusalNotice::eventFilter(QObject* /*form*/, QEvent* event)
+{
+    if (!isVisible())
+        return false;
+    switch (event->type()) {
+    case QEvent::Move:
+        placeBesideTheBox();
+        break;
+    case QEvent::Hide: // also when it is minimised, by the window system
+        hide();
+        break;
+    default:
+        break;
+    }
+    return false;
+}
+
+void RefusalNotice::placeBesideTheBox()
+{
+    const QScreen* screen = box ? box->screen() : nullptr;
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    // On one line if it fits on the screen, else wrapped to the screen's width. A wrapping label's
+    // own size hint would wrap it at some eighty characters, even where the screen is wide.
+    setWordWrap(false);
+    const int width = std::min(sizeHint().width(), area.width());
+    setWordWrap(true);
+    resize(width, heightForWidth(width));
+    // Below the box, where it hides none of what the person is typing; above it where the screen
+    // ends below; and whole on the screen, however near its edges the box is.
+    const QRect boxArea(box->mapToGlobal(QPoint(0, 0)), box->size());
+    const int top = boxArea.bottom() + 1 + height() <= area.bottom() + 1 ? boxArea.bottom() + 1
+                                                                         : boxArea.top() - height();
+    move(std::clamp(boxArea.left(), area.left(), area.right() + 1 - this->width()),
+         std::clamp(top, area.top(), std::max(area.top(), area.bottom() + 1 - height())));
 }
