@@ -13,7 +13,7 @@ cd "$(dirname "$0")/.."
 . scripts/windows-qt.sh
 
 require_packages "${build_packages[@]}" "${test_packages[@]}" "${windows_test_packages[@]}"
-scripts/build-windows.sh
+scripts/build-windows.sh -DBUILD_TESTING=ON
 ctest --test-dir build-windows --output-on-failure --parallel "$(nproc)"
 
 options=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWINDOWS_BUILD_DIR="$PWD/build-windows")
