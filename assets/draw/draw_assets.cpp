@@ -666,9 +666,7 @@ void drawAssets(const QDir& directory)
 
     const std::vector<IndexedBitmap> icons{windowSymbol(32, 4), windowSymbol(16, 4),
                                            windowSymbol(32, 1)};
-    std::vector<IconImage> images;
-    for (const IndexedBitmap& icon : icons)
-        images.push_back(iconImage(icon));
+    std::vector<IconImage> images{iconImage(icons[0]), iconImage(icons[1]), iconImage(icons[2])};
     writeFile(directory.filePath("window-icon.ico"), icoFile(images));
     savePng(directory.filePath("window-icon-32.png"), toArgbImage(icons[0]));
     savePng(directory.filePath("window-icon-16.png"), toArgbImage(icons[1]));
