@@ -8,8 +8,8 @@
 # build-windows/rocket-launcher-<version>-setup.exe, an installer, and
 # build-windows/rocket-launcher-<version>-windows-x64.zip, the same program as a portable folder.
 # Qt for Windows is built once from Debian's source and kept under ~/.cache. The tests, which run
-# under wine, are left out unless further CMake options given (as scripts/test-windows.sh gives
-# them) turn them on.
+# under wine, are left out: CMake options given to it come last, and -DBUILD_TESTING=ON, which
+# scripts/test-windows.sh gives, builds them too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
