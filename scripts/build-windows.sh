@@ -4,10 +4,12 @@
 #
 # SPDX-License-Identifier: MIT
 
-# Cross-builds the program for 64-bit Windows into build-windows/, with its tests, and packs it:
+# Cross-builds the program for 64-bit Windows into build-windows/ and packs it:
 # build-windows/rocket-launcher-<version>-setup.exe, an installer, and
 # build-windows/rocket-launcher-<version>-windows-x64.zip, the same program as a portable folder.
-# Qt for Windows is built once from Debian's source and kept under ~/.cache.
+# Qt for Windows is built once from Debian's source and kept under ~/.cache. The tests, which run
+# under wine, are left out: CMake options given to it come last, and -DBUILD_TESTING=ON, which
+# scripts/test-windows.sh gives, builds them too.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
@@ -23,5 +25,5 @@ fi
 build_program build-windows -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/windows-x64-toolchain.cmake" \
     -DCMAKE_PREFIX_PATH="$qt_windows_prefix" -DQT_HOST_PATH=/usr \
-    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+    -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake -DBUILD_TESTING=OFF "$@"
 cmake --build build-windows --target windows-packages

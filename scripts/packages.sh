@@ -61,3 +61,47 @@ build_program() {
     cmake -S . -B "$directory" "${options[@]}" "${@:2}" >/dev/null
     cmake --build "$directory"
 }
+
+# Prints the URL of the Debian archive that this machine's apt installs from: the one that
+# serves its release (bookworm on Debian 12) or, given "security", its security updates
+# (bookworm-security). Read from the machine's own sources, deb822 (*.sources) or one-line
+# (sources.list, *.list), so that a mirror, a proxy or a snapshot the machine uses is used here
+# too.
+debian_archive() {
+    local suite
+    suite=$(. /etc/os-release && echo "$VERSION_CODENAME")${1:+-$1}
+    local sources=(/etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources)
+    local url
+    # Each source as "suite URL", one line per pair; the first that serves the suite wins.
+    url=$(
+        for file in "${sources[@]}"; do
+            [ -f "$file" ] || continue
+            case $file in
+            *.sources) awk 'BEGIN { RS = ""; FS = "\n" }
+                {
+                    delete field; name = ""
+                    for (i = 1; i <= NF; i++) {
+                        if ($i ~ /^#/) continue
+                        if ($i ~ /^[ \t]/) { field[name] = field[name] " " $i; continue }
+                        colon = index($i, ":")
+                        name = tolower(substr($i, 1, colon - 1))
+                        field[name] = substr($i, colon + 1)
+                    }
+                    if (field["enabled"] ~ /[Nn][Oo]/) next
+                    uris = split(field["uris"], uri, /[ \t]+/)
+                    suites = split(field["suites"], suites_of, /[ \t]+/)
+                    for (u = 1; u <= uris; u++)
+                        for (s = 1; s <= suites; s++)
+                            if (uri[u] != "" && suites_of[s] != "") print suites_of[s], uri[u]
+                }' "$file" ;;
+            *) sed -e 's/#.*//' -e 's/\[[^]]*\]//' "$file" |
+                awk '$1 == "deb" || $1 == "deb-src" { print $3, $2 }' ;;
+            esac
+        done | awk -v suite="$suite" '$1 == suite { print $2; exit }'
+    )
+    if [ -z "$url" ]; then
+        echo "No apt source of this machine serves $suite: see /etc/apt/sources.list.d." >&2
+        return 1
+    fi
+    echo "${url%/}"
+}

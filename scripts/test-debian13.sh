@@ -30,7 +30,8 @@ fi
 # the namespace's loopback.
 require_packages mmdebstrap dpkg-dev git iproute2
 
-archive=${DEBIAN_ARCHIVE:-http://deb.debian.org/debian}
+# Debian's archive as this machine's apt reaches it, unless told another.
+archive=${DEBIAN_ARCHIVE:-$(debian_archive)}
 suite=trixie
 # The root holds what the suite's own scripts would install, so that the run installs nothing,
 # and a locale beside C for the tests that read numbers the German way.

@@ -45,6 +45,18 @@ qt_for_windows() {
     [ -d "$qt_windows_prefix" ] && return 0
 
     echo "Building Qt ${version%%+*} for Windows once, into $qt_windows_prefix" >&2
+    # Debian's sources of the machine's Qt, from the archives the machine installs from, in a list
+    # of this build's own (the machine's lists need have no deb-src); its own lists stay as they
+    # are. A machine without security updates has its Qt from the release or its updates.
+    local release archive security sources
+    release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    archive=$(debian_archive)
+    local source="deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg]"
+    sources=("$source $archive $release main" "$source $archive $release-updates main")
+    if security=$(debian_archive security 2>/dev/null); then
+        sources+=("$source $security $release-security main")
+    fi
+
     mkdir -p "$cache"
     work=$(mktemp -d "$cache/.building-XXXXXX")
     # shellcheck disable=SC2064 # the folder is known now, and must go whatever happens later
@@ -52,13 +64,8 @@ qt_for_windows() {
     (
         set -euo pipefail
         cd "$work"
-        # Debian's sources, wherever the machine's Qt came from, in a list of this build's own;
-        # the machine's own lists stay as they are.
         mkdir -p apt/lists/partial
-        local archive="deb-src [signed-by=/usr/share/keyrings/debian-archive-keyring.gpg]"
-        printf '%s\n' "$archive http://deb.debian.org/debian bookworm main" \
-            "$archive http://deb.debian.org/debian bookworm-updates main" \
-            "$archive http://deb.debian.org/debian-security bookworm-security main" >apt/sources.list
+        printf '%s\n' "${sources[@]}" >apt/sources.list
         local apt=(-q -o "Dir::Etc::SourceList=$work/apt/sources.list"
             -o "Dir::Etc::SourceParts=/nonexistent" -o "Dir::State::Lists=$work/apt/lists"
             -o "APT::Sandbox::User=root")

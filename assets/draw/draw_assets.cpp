@@ -10,7 +10,12 @@
 //   window-icon-48.png, -64.png,     the same, larger, for menus and software centres: the 16
 //   window-icon-128.png              pixel symbol at 3 times, the 32 pixel one at 2 and 4 times
 //   window-icon.svg                  the 32x32 16-colour symbol, scalable, for icon themes
+//   windows-icon.ico                 the program's icon on Windows: the window symbol's three
+//                                    images, and 48x48 and 256x256 at 32 bits for Explorer's
+//                                    large views and high DPI, the 16 pixel symbol at 3 times
+//                                    and the 32 pixel one at 8 times
 
+#include <QBuffer>
 #include <QByteArray>
 #include <QColor>
 #include <QDataStream>
@@ -520,26 +525,73 @@ QByteArray transparencyMask(const IndexedBitmap& bitmap)
                             [&](int x, int y) { return bitmap.isOpaque(x, y) ? 0 : 1; });
 }
 
-QByteArray iconImage(const IndexedBitmap& bitmap)
+// One image of an ICO file, with what its directory entry says of it.
+struct IconImage
+{
+    int size;
+    int colourCount; // 0 for 32 bits, which has no palette
+    int bitsPerPixel;
+    QByteArray bytes;
+};
+
+QByteArray bitmapHeader(int size, int bitsPerPixel, qsizetype imageBytes)
+{
+    QByteArray bytes;
+    QDataStream out(&bytes, QIODevice::WriteOnly);
+    out.setByteOrder(QDataStream::LittleEndian);
+    out << quint32(40) << qint32(size) << qint32(2 * size) << quint16(1) << quint16(bitsPerPixel)
+        << quint32(0) // uncompressed
+        << quint32(imageBytes) << qint32(0) << qint32(0) << quint32(0) << quint32(0);
+    return bytes;
+}
+
+IconImage iconImage(const IndexedBitmap& bitmap)
 {
     const QByteArray colours = colourBitmap(bitmap);
     const QByteArray mask = transparencyMask(bitmap);
 
-    QByteArray bytes;
-    QDataStream out(&bytes, QIODevice::WriteOnly);
-    out.setByteOrder(QDataStream::LittleEndian);
-    out << quint32(40) << qint32(bitmap.size()) << qint32(2 * bitmap.size()) << quint16(1)
-        << quint16(bitmap.bitsPerPixel()) << quint32(0) // uncompressed
-        << quint32(colours.size() + mask.size()) << qint32(0) << qint32(0) << quint32(0)
-        << quint32(0);
-    for (const QRgb rgb : bitmap.palette())
-        out << quint8(qBlue(rgb)) << quint8(qGreen(rgb)) << quint8(qRed(rgb)) << quint8(0);
-    out.writeRawData(colours.constData(), static_cast<int>(colours.size()));
-    out.writeRawData(mask.constData(), static_cast<int>(mask.size()));
-    return bytes;
+    QByteArray bytes =
+        bitmapHeader(bitmap.size(), bitmap.bitsPerPixel(), colours.size() + mask.size());
+    for (const QRgb rgb : bitmap.palette()) {
+        const char entry[] = {static_cast<char>(qBlue(rgb)), static_cast<char>(qGreen(rgb)),
+                              static_cast<char>(qRed(rgb)), 0};
+        bytes.append(entry, sizeof entry);
+    }
+    bytes += colours + mask;
+    return {bitmap.size(), static_cast<int>(bitmap.palette().size()), bitmap.bitsPerPixel(), bytes};
 }
 
-QByteArray icoFile(const std::vector<IndexedBitmap>& bitmaps)
+// A 32-bit image in the BMP form, its alpha in the colour bitmap and, for programs that read
+// only the mask, the fully transparent pixels in the AND mask as well.
+IconImage trueColourImage(const QImage& image)
+{
+    const int size = image.width();
+    QByteArray colours;
+    for (int y = size - 1; y >= 0; --y) {
+        for (int x = 0; x < size; ++x) {
+            const QRgb pixel = image.pixel(x, y);
+            const char bgra[] = {static_cast<char>(qBlue(pixel)), static_cast<char>(qGreen(pixel)),
+                                 static_cast<char>(qRed(pixel)), static_cast<char>(qAlpha(pixel))};
+            colours.append(bgra, sizeof bgra);
+        }
+    }
+    const QByteArray mask = packRowsBottomUp(
+        size, 1, [&](int x, int y) { return qAlpha(image.pixel(x, y)) == 0 ? 1 : 0; });
+    return {size, 0, 32, bitmapHeader(size, 32, colours.size() + mask.size()) + colours + mask};
+}
+
+// A 256 pixel image as PNG, the form Windows reads at that size: a fraction of the BMP's 256 KB.
+IconImage pngImage(const QImage& image)
+{
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG"))
+        throw std::runtime_error("cannot encode a PNG image");
+    return {image.width(), 0, 32, bytes};
+}
+
+QByteArray icoFile(const std::vector<IconImage>& icons)
 {
     constexpr quint32 directorySize = 6;
     constexpr quint32 entrySize = 16;
@@ -548,15 +600,15 @@ QByteArray icoFile(const std::vector<IndexedBitmap>& bitmaps)
     QByteArray images;
     QDataStream out(&directory, QIODevice::WriteOnly);
     out.setByteOrder(QDataStream::LittleEndian);
-    out << quint16(0) << quint16(1) << quint16(bitmaps.size()); // reserved, type icon, count
-    quint32 imageOffset = directorySize + entrySize * static_cast<quint32>(bitmaps.size());
-    for (const IndexedBitmap& bitmap : bitmaps) {
-        const QByteArray image = iconImage(bitmap);
-        out << quint8(bitmap.size()) << quint8(bitmap.size()) << quint8(bitmap.palette().size())
-            << quint8(0) << quint16(1) << quint16(bitmap.bitsPerPixel()) << quint32(image.size())
+    out << quint16(0) << quint16(1) << quint16(icons.size()); // reserved, type icon, count
+    quint32 imageOffset = directorySize + entrySize * static_cast<quint32>(icons.size());
+    for (const IconImage& icon : icons) {
+        // A side of 256 is written as 0.
+        out << quint8(icon.size % 256) << quint8(icon.size % 256) << quint8(icon.colourCount)
+            << quint8(0) << quint16(1) << quint16(icon.bitsPerPixel) << quint32(icon.bytes.size())
             << imageOffset;
-        imageOffset += static_cast<quint32>(image.size());
-        images += image;
+        imageOffset += static_cast<quint32>(icon.bytes.size());
+        images += icon.bytes;
     }
     return directory + images;
 }
@@ -614,13 +666,18 @@ void drawAssets(const QDir& directory)
 
     const std::vector<IndexedBitmap> icons{windowSymbol(32, 4), windowSymbol(16, 4),
                                            windowSymbol(32, 1)};
-    writeFile(directory.filePath("window-icon.ico"), icoFile(icons));
+    std::vector<IconImage> images{iconImage(icons[0]), iconImage(icons[1]), iconImage(icons[2])};
+    writeFile(directory.filePath("window-icon.ico"), icoFile(images));
     savePng(directory.filePath("window-icon-32.png"), toArgbImage(icons[0]));
     savePng(directory.filePath("window-icon-16.png"), toArgbImage(icons[1]));
-    savePng(directory.filePath("window-icon-48.png"), magnified(toArgbImage(icons[1]), 3));
+    const QImage symbol48 = magnified(toArgbImage(icons[1]), 3);
+    savePng(directory.filePath("window-icon-48.png"), symbol48);
     savePng(directory.filePath("window-icon-64.png"), magnified(toArgbImage(icons[0]), 2));
     savePng(directory.filePath("window-icon-128.png"), magnified(toArgbImage(icons[0]), 4));
     writeFile(directory.filePath("window-icon.svg"), svgFile(icons[0]));
+    images.push_back(trueColourImage(symbol48));
+    images.push_back(pngImage(magnified(toArgbImage(icons[0]), 8)));
+    writeFile(directory.filePath("windows-icon.ico"), icoFile(images));
 }
 
 } // namespace

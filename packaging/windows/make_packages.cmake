@@ -60,6 +60,15 @@ file(WRITE ${script_folder}/install_files.nsh "${install_lines}")
 file(WRITE ${script_folder}/uninstall_files.nsh "${uninstall_lines}")
 math(EXPR kilobytes "(${bytes} + 1023) / 1024")
 
+# The licence as the installer's page shows it: each paragraph one line, which the page wraps to
+# its width, and not the file's lines, each of which it would break in two.
+file(READ ${FOLDER}/LICENSE.txt licence)
+string(STRIP "${licence}" licence)
+string(REGEX REPLACE "\n\n+" "\r" licence "${licence}")
+string(REPLACE "\n" " " licence "${licence}")
+string(REPLACE "\r" "\r\n\r\n" licence "${licence}")
+file(WRITE ${script_folder}/licence_page.txt "${licence}")
+
 execute_process(COMMAND ${MAKENSIS} -V2 -DOUTFILE=${INSTALLER} -DSIZE_KB=${kilobytes}
-        -DLICENSE_FILE=${FOLDER}/LICENSE.txt ${INSTALLER_SCRIPT}
+        -DLICENSE_FILE=${script_folder}/licence_page.txt ${INSTALLER_SCRIPT}
     COMMAND_ERROR_IS_FATAL ANY)

@@ -6,8 +6,10 @@
 
 # The Windows program file given, as Windows reads it: a program with a window and no console,
 # relocatable anywhere in a 64-bit address space (ASLR with high entropy) and with no code run
-# from data (DEP), the window icon's three images as its icon, and the version given in its
-# version information, with its product name; and the folder it is in, holding all it needs.
+# from data (DEP), the window icon's three images as they are and 48 and 256 pixel ones at 32
+# bits as its icon, a manifest that names Windows 10 and 11 and per-monitor DPI awareness (v2),
+# and the version given in its version information, with its product name; and the folder it is
+# in, holding all it needs.
 set -euo pipefail
 program=$1
 icon=$2
@@ -27,8 +29,27 @@ for flag in HIGH_ENTROPY_VA DYNAMIC_BASE NX_COMPAT; do
 done
 
 wrestool --extract --type=group_icon "$program" >"$scratch/icon.ico" || true
-[ "$(icotool --list "$scratch/icon.ico")" = "$(icotool --list "$icon")" ] ||
-    fail "its icon is not the window icon: $(icotool --list "$scratch/icon.ico")"
+images=$(icotool --list "$scratch/icon.ico") || true
+expected="$(icotool --list "$icon")
+--icon --index=4 --width=48 --height=48 --bit-depth=32 --palette-size=0
+--icon --index=5 --width=256 --height=256 --bit-depth=32 --palette-size=0"
+[ "$images" = "$expected" ] || fail "its icon has other images than the window icon's and two large ones: $images"
+# The window icon's images, pixel for pixel.
+mkdir "$scratch/window" "$scratch/program"
+icotool --extract --output="$scratch/window" "$icon"
+icotool --extract --output="$scratch/program" "$scratch/icon.ico" || true
+for index in 1 2 3; do
+    cmp -s "$scratch"/window/*_"$index"_*.png "$scratch"/program/*_"$index"_*.png ||
+        fail "its image $index is not the window icon's"
+done
+
+# The manifest, which a program has as resource 1 of type 24.
+manifest=$(wrestool --extract --raw --type=24 --name=1 "$program" | tr -s ' \n' ' ') || true
+for setting in '<supportedOS Id="{8e0f7a12-bfb3-4fe8-b9a5-48fd50a15a9a}"/>' \
+    '<dpiAwareness xmlns="http://schemas.microsoft.com/SMI/2016/WindowsSettings">PerMonitorV2</dpiAwareness>' \
+    '<dpiAware xmlns="http://schemas.microsoft.com/SMI/2005/WindowsSettings">true/pm</dpiAware>'; do
+    grep -qF "$setting" <<<"$manifest" || fail "its manifest lacks $setting: $manifest"
+done
 
 # The version information's strings, UTF-16 in the file: name and value, one after the other.
 strings=$(wrestool --extract --raw --type=version "$program" | iconv -f UTF-16LE -t UTF-8 -c |
@@ -44,5 +65,5 @@ for file in Qt6Core.dll Qt6Gui.dll Qt6Widgets.dll plugins/platforms/qwindows.dll
     libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll libssp-0.dll LICENSE.txt; do
     [ -f "$folder/$file" ] || fail "$file is not beside the program"
 done
-[ $status -eq 0 ] && echo "a Windows program with its window, hardening, icon and version, and all it needs"
+[ $status -eq 0 ] && echo "a Windows program with its window, hardening, icon, manifest and version, and all it needs"
 exit $status
