@@ -390,9 +390,9 @@ void InstallationTest::debianPackageInstallsAndRuns()
         for (const QString& function : hardening["unprotected"])
             QVERIFY2(function == "memcpy" || function == "memmove", qPrintable(function));
     }
-    // Control flow protection: the program is built with it, but the linker can mark it so
-    // only if every object linked is, and the C start files (Scrt1.o, crti.o, crtn.o) of Debian 12
-    // and 13 are not.
+    // Control flow protection: the program is built with it, but on x86, which hardening-check
+    // alone knows, the linker can mark it so only if every object linked is, and the C start
+    // files (Scrt1.o, crti.o, crtn.o) of Debian 12 and 13 are not.
 
     const QString dynamicSection = run("readelf", {"--dynamic", program}).output;
     QVERIFY2(!dynamicSection.contains("RUNPATH") && !dynamicSection.contains("RPATH"),
