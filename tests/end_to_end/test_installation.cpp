@@ -316,16 +316,18 @@ void InstallationTest::debianPackageInstallsAndRuns()
     const Finished build =
         run(CMAKE_CPACK_COMMAND, {"-G", "DEB", "-B", packages.path()}, {}, BUILD_DIR);
     QVERIFY2(build.exitCode == 0, qPrintable(build.output));
+    // The packages are for this machine, which runs the program.
+    const QString architecture = run("dpkg", {"--print-architecture"}).output.trimmed();
     const QStringList debs = QDir(packages.path()).entryList({"*.deb"}, QDir::Files);
-    QCOMPARE(debs.size(), 1);
+    QCOMPARE(debs, QStringList{"rocket-launcher_" + version + '_' + architecture + ".deb"});
     const QString deb = packages.filePath(debs.front());
     // The debug symbols go in a debug package where the build has them, and a build without
     // (Release, MinSizeRel) has no debug package rather than an empty one.
     const bool builtWithDebugSymbols = hasDebugSymbols(ROCKET_LAUNCHER);
     const QStringList ddebs = QDir(packages.path()).entryList({"*.ddeb"}, QDir::Files);
-    QCOMPARE(ddebs, builtWithDebugSymbols
-                        ? QStringList{"rocket-launcher-dbgsym_" + version + "_amd64.ddeb"}
-                        : QStringList{});
+    QCOMPARE(ddebs, builtWithDebugSymbols ? QStringList{"rocket-launcher-dbgsym_" + version + '_' +
+                                                        architecture + ".ddeb"}
+                                          : QStringList{});
 
     // lintian finds nothing to report but one note on a debug package: that it cannot tell
     // without the source package whether the package's documentation link, to rocket-launcher,
@@ -346,6 +348,7 @@ void InstallationTest::debianPackageInstallsAndRuns()
     };
     QCOMPARE(field("Package"), "rocket-launcher");
     QCOMPARE(field("Version"), version);
+    QCOMPARE(field("Architecture"), architecture);
     QCOMPARE(field("Section"), "games");
     // Qt's platform plugin for Wayland desktops, and its own texts in the user's language.
     QCOMPARE(field("Recommends"), "qt6-wayland, qt6-translations-l10n");
@@ -390,9 +393,9 @@ void InstallationTest::debianPackageInstallsAndRuns()
         for (const QString& function : hardening["unprotected"])
             QVERIFY2(function == "memcpy" || function == "memmove", qPrintable(function));
     }
-    // Control flow protection: the program is built with it, but the linker can mark it so
-    // only if every object linked is, and the C start files (Scrt1.o, crti.o, crtn.o) of Debian 12
-    // and 13 are not.
+    // Control flow protection: the program is built with it, but on x86, which hardening-check
+    // alone knows, the linker can mark it so only if every object linked is, and the C start
+    // files (Scrt1.o, crti.o, crtn.o) of Debian 12 and 13 are not.
 
     const QString dynamicSection = run("readelf", {"--dynamic", program}).output;
     QVERIFY2(!dynamicSection.contains("RUNPATH") && !dynamicSection.contains("RPATH"),

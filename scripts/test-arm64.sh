@@ -1,0 +1,159 @@
+#!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 Rocket Launcher developers
+#
+# SPDX-License-Identifier: MIT
+
+# Cross-builds the program for arm64 on Debian 13 (trixie), runs its tests under qemu-user, and
+# builds its Debian package: build-arm64/rocket-launcher_<version>_arm64.deb, with its debug
+# package beside it. All in a root of its own that mmdebstrap makes with both architectures from
+# the Debian archive this machine's apt reads: the build machine's cross compilers, Qt tools, X
+# server and qemu, and arm64's Qt. The last commit is built there from nothing; the machine's own
+# system is left as it is.
+#
+# The root is kept as scripts/test-debian13.sh keeps its own: a tarball in
+# ${ROCKET_LAUNCHER_CACHE:-/var/cache/rocket-launcher}, named after a digest of what it is made
+# from, unpacked afresh for each run and made anew once it is a week old. It runs in mount,
+# process and network namespaces of its own, which end with it.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+. scripts/packages.sh
+
+# The URI of the Debian archive that apt's sources name for this machine's own release, with its
+# main component: of the deb822 files first, then of the one-line lists.
+debian_archive() {
+    local release deb822=() lists=() file
+    release=$(. /etc/os-release && echo "$VERSION_CODENAME")
+    for file in /etc/apt/sources.list.d/*.sources; do
+        [ -f "$file" ] && deb822+=("$file")
+    done
+    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [ -f "$file" ] && lists+=("$file")
+    done
+    {
+        # shellcheck disable=SC2016 # awk's own variables
+        awk -v release="$release" '
+            BEGIN { RS = ""; FS = "\n" }
+            {
+                delete field
+                for (i = 1; i <= NF; i++)
+                    if ($i !~ /^#/ && match($i, /^[A-Za-z-]+:/))
+                        field[tolower(substr($i, 1, RLENGTH - 1))] = " " substr($i, RLENGTH + 1) " "
+                if (field["enabled"] !~ / no / && field["types"] ~ / deb / &&
+                    field["suites"] ~ " " release " " && field["components"] ~ / main /) {
+                    split(field["uris"], uris, " ")
+                    print uris[1]
+                }
+            }' /dev/null "${deb822[@]}"
+        cat /dev/null "${lists[@]}" | sed -E -n 's/^deb[[:space:]]+(\[[^]]*\][[:space:]]+)?//p' |
+            awk -v release="$release" '$2 == release && / main( |$)/ { print $1 }'
+    } | sed -n 1p
+}
+
+if [ "$(id -u)" -ne 0 ]; then
+    echo "Making and entering the arm64 root takes root: run it as root." >&2
+    exit 1
+fi
+require_packages mmdebstrap dpkg-dev git iproute2
+
+archive=${DEBIAN_ARCHIVE:-$(debian_archive)}
+if [ -z "$archive" ]; then
+    echo "No Debian archive found in apt's sources; name one in DEBIAN_ARCHIVE." >&2
+    exit 1
+fi
+# Debian 13, whose C start files are marked for branch protection, as 12's are not: only there
+# does the linker mark the program for it.
+suite=trixie
+# The build machine's side: CMake and Qt's tools (the cross compilers build, not its own
+# compiler), qemu-user, what the end-to-end tests take and what makes and checks the package.
+# arm64's: Qt with its X11 platform, and xcb's header.
+packages=()
+for package in "${build_packages[@]}"; do
+    [ "$package" = g++ ] || packages+=("$package")
+done
+packages+=(crossbuild-essential-arm64 qemu-user xvfb xauth xdotool xclip x11-utils
+    qt6-translations-l10n "${package_packages[@]}" lintian
+    qt6-base-dev:arm64 qt6-tools-dev:arm64 qt6-qpa-plugins:arm64 libxcb1-dev:arm64)
+# Of qemu's emulators only arm64's, and no documentation, which would make the root a third larger.
+# shellcheck disable=SC2054 # the comma separates the architectures of one option
+options=(--variant=apt --architectures=amd64,arm64
+    --hook-dir=/usr/share/mmdebstrap/hooks/eatmydata
+    --dpkgopt='path-exclude=/usr/bin/qemu-*' --dpkgopt='path-include=/usr/bin/qemu-aarch64'
+    --dpkgopt='path-exclude=/usr/share/doc/*' --dpkgopt='path-exclude=/usr/share/man/*'
+    --dpkgopt='path-exclude=/usr/share/locale/*')
+recipe="$archive $suite ${packages[*]} ${options[*]}"
+cache=${ROCKET_LAUNCHER_CACHE:-/var/cache/rocket-launcher}
+tarball=$cache/arm64-$(sha256sum <<<"$recipe" | cut -c1-16).tar
+
+mkdir -p "$cache"
+if [ -z "$(find "$tarball" -mtime -7 2>/dev/null)" ]; then
+    echo "Making the arm64 root" >&2
+    rm -f "$cache"/arm64-*.tar "$cache/unfinished-arm64.tar"
+    mmdebstrap --quiet "${options[@]}" --include="$(IFS=,; echo "${packages[*]}")" \
+        "$suite" "$cache/unfinished-arm64.tar" "deb $archive $suite main"
+    mv "$cache/unfinished-arm64.tar" "$tarball"
+fi
+
+root=$(mktemp -d "${TMPDIR:-/var/tmp}/arm64.XXXXXX")
+trap 'rm -rf --one-file-system "$root"' EXIT
+tar --extract --file "$tarball" --directory "$root"
+# The last commit's files, and its time, which the build stamps everything with (the root has no
+# git to ask).
+mkdir "$root/src"
+git archive HEAD | tar --extract --directory "$root/src"
+source_date_epoch=${SOURCE_DATE_EPOCH:-$(git log -1 --format=%ct)}
+
+# What runs in the root: the build, the tests CTest has for it, which it runs under qemu, and the
+# package, with what its program must be.
+build_test_and_package() {
+    cd /src
+    . scripts/packages.sh
+    build_program build-arm64 -DCMAKE_TOOLCHAIN_FILE=cmake/linux-arm64-toolchain.cmake
+    ctest --test-dir build-arm64 --output-on-failure --parallel "$(nproc)"
+    (cd build-arm64 && cpack -G DEB >/dev/null)
+
+    local deb ddeb
+    deb=$(echo build-arm64/rocket-launcher_*_arm64.deb)
+    ddeb=$(echo build-arm64/rocket-launcher-dbgsym_*_arm64.ddeb)
+    if [ "$(dpkg-deb --field "$deb" Architecture)" != arm64 ]; then
+        echo "$deb is not for arm64" >&2
+        return 1
+    fi
+    # lintian's one note on a debug package, that it cannot check without the source package
+    # where its documentation link points, is no fault. As a user: as root it warns.
+    runuser -u nobody -- lintian --pedantic --display-info --fail-on error,warning,info,pedantic \
+        --suppress-tags cannot-check-whether-usr-share-doc-symlink-points-to-foreign-package \
+        "$deb" "$ddeb"
+
+    local unpacked program
+    unpacked=$(mktemp -d)
+    dpkg-deb --extract "$deb" "$unpacked"
+    program=$unpacked/usr/games/rocket-launcher
+    if ! readelf --file-header "$program" | grep "Machine: *AArch64" >/dev/null ||
+        ! readelf --notes "$program" | grep "AArch64 feature: BTI, PAC" >/dev/null; then
+        echo "$deb holds no AArch64 program marked for branch protection:" >&2
+        readelf --file-header --notes "$program" >&2
+        return 1
+    fi
+    echo "$deb: an AArch64 program marked for branch protection (BTI, PAC)"
+}
+
+# In the namespaces, as in scripts/test-debian13.sh.
+# shellcheck disable=SC2016 # expanded inside the namespaces
+unshare --mount --propagation private --pid --net --fork --kill-child -- bash -euc '
+    root=$1
+    ip link set lo up
+    mount -t proc proc "$root/proc"
+    mount -t sysfs -o ro sysfs "$root/sys"
+    mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
+    ln -sf pts/ptmx "$root/dev/ptmx"
+    mount -t tmpfs tmpfs "$root/dev/shm"
+    mount -t tmpfs tmpfs "$root/tmp"
+    exec chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin \
+        LANG=C.UTF-8 CI="${CI:-}" SOURCE_DATE_EPOCH="$3" \
+        bash -euo pipefail -c "$2; build_test_and_package"
+' arm64 "$root" "$(declare -f build_test_and_package)" "$source_date_epoch"
+
+mkdir -p build-arm64
+rm -f build-arm64/rocket-launcher*_arm64.*deb
+cp "$root"/src/build-arm64/rocket-launcher*_arm64.*deb build-arm64/
