@@ -19,37 +19,6 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
 
-# The URI of the Debian archive that apt's sources name for this machine's own release, with its
-# main component: of the deb822 files first, then of the one-line lists.
-debian_archive() {
-    local release deb822=() lists=() file
-    release=$(. /etc/os-release && echo "$VERSION_CODENAME")
-    for file in /etc/apt/sources.list.d/*.sources; do
-        [ -f "$file" ] && deb822+=("$file")
-    done
-    for file in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
-        [ -f "$file" ] && lists+=("$file")
-    done
-    {
-        # shellcheck disable=SC2016 # awk's own variables
-        awk -v release="$release" '
-            BEGIN { RS = ""; FS = "\n" }
-            {
-                delete field
-                for (i = 1; i <= NF; i++)
-                    if ($i !~ /^#/ && match($i, /^[A-Za-z-]+:/))
-                        field[tolower(substr($i, 1, RLENGTH - 1))] = " " substr($i, RLENGTH + 1) " "
-                if (field["enabled"] !~ / no / && field["types"] ~ / deb / &&
-                    field["suites"] ~ " " release " " && field["components"] ~ / main /) {
-                    split(field["uris"], uris, " ")
-                    print uris[1]
-                }
-            }' /dev/null "${deb822[@]}"
-        cat /dev/null "${lists[@]}" | sed -E -n 's/^deb[[:space:]]+(\[[^]]*\][[:space:]]+)?//p' |
-            awk -v release="$release" '$2 == release && / main( |$)/ { print $1 }'
-    } | sed -n 1p
-}
-
 if [ "$(id -u)" -ne 0 ]; then
     echo "Making and entering the arm64 root takes root: run it as root." >&2
     exit 1
@@ -57,10 +26,6 @@ fi
 require_packages mmdebstrap dpkg-dev git iproute2
 
 archive=${DEBIAN_ARCHIVE:-$(debian_archive)}
-if [ -z "$archive" ]; then
-    echo "No Debian archive found in apt's sources; name one in DEBIAN_ARCHIVE." >&2
-    exit 1
-fi
 # Debian 13, whose C start files are marked for branch protection, as 12's are not: only there
 # does the linker mark the program for it.
 suite=trixie
