@@ -126,8 +126,8 @@ private:
         proxy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         proxy.start(DEBIAN_PYTHON, QStringList{SLOW_DISPLAY_PROXY} + arguments);
         if (proxy.waitForStarted() &&
-            eventually([&] { return proxy.canReadLine() || proxy.state() != QProcess::Running; },
-                       10s))
+            QTest::qWaitFor(
+                [&] { return proxy.canReadLine() || proxy.state() != QProcess::Running; }, 10000))
             said = QString::fromUtf8(proxy.readLine()).trimmed();
     }
 
@@ -144,7 +144,7 @@ public:
     {
         server.start("Xvfb", {"-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp",
                               "-noreset"});
-        if (server.waitForStarted() && eventually([&] { return server.canReadLine(); }, 10s))
+        if (server.waitForStarted() && QTest::qWaitFor([&] { return server.canReadLine(); }, 10000))
             number = QString::fromLatin1(server.readLine()).trimmed();
     }
     ~OwnXServer() { endServer(server); }
@@ -306,12 +306,12 @@ void DisplayConnectionTest::displayThatAnswersIsNotWaitedFor()
                      {"QT_QPA_PLATFORM=" + platforms, "XDG_RUNTIME_DIR=" + runtimeDirectory.path(),
                       "WAYLAND_DISPLAY=wayland-nobody"}));
     const QString pid = QString::number(program.process.processId());
-    QVERIFY(eventually(
+    QVERIFY(QTest::qWaitFor(
         [&] {
             return !outputOf("xdotool", {"search", "--onlyvisible", "--pid", pid}).isEmpty() ||
                    program.hasEnded();
         },
-        20s));
+        20000));
     const qint64 windowAfter = program.sinceStart.elapsed();
     QVERIFY(!program.hasEnded());
     // A start measured in tens of milliseconds; three seconds would be a wait for nothing.
@@ -378,7 +378,8 @@ void DisplayConnectionTest::slowDisplayGetsTheWindow()
         search.waitForFinished(5000);
         return !search.readAllStandardOutput().trimmed().isEmpty();
     };
-    eventually(
+    // Each case is judged below, whether or not all ended in time.
+    static_cast<void>(QTest::qWaitFor(
         [&] {
             bool allShown = true;
             for (Case& slow : cases) {
@@ -388,7 +389,7 @@ void DisplayConnectionTest::slowDisplayGetsTheWindow()
             }
             return allShown;
         },
-        40s);
+        40000));
 
     for (const Case& slow : cases) {
         const QString said = slow.program->lines.join('\n');
@@ -446,12 +447,13 @@ void DisplayConnectionTest::displayThatNeverAnswersIsToldOfThenLeft()
     start("both of Qt's Wayland platforms, then X", {"QT_QPA_PLATFORM=wayland-egl;wayland;xcb"}, x,
           noWayland + x + " does not answer");
 
-    eventually(
+    // Each case is judged below, whether or not all ended in time.
+    static_cast<void>(QTest::qWaitFor(
         [&] {
             return std::all_of(cases.begin(), cases.end(),
                                [](const Case& mute) { return mute.program->hasEnded(); });
         },
-        45s);
+        45000));
 
     for (const Case& mute : cases) {
         const WatchedProgram& program = *mute.program;
