@@ -32,6 +32,8 @@ struct SmallForm
     std::array<std::string_view, 4> stacking{"lblTitle", "imgSun", "imgMoon", "cmdGo"};
     std::array<ControlRelation, 1> relations{{{"lblTitle", Relation::describes, "cmdGo"}}};
     std::array<Announcement, 1> announcements{{{"imgSun", Moment::leavesSight, "Gone"}}};
+    std::array<ControlMessage, 2> messages{{{"imgSun", MessageKind::tooFarBelow, "Too low"},
+                                            {"imgSun", MessageKind::tooFarAbove, "Too high"}}};
     std::string_view cancelButton = "cmdGo";
 
     constexpr FormDefinition form() const
@@ -45,7 +47,8 @@ struct SmallForm
                 .stacking = stacking,
                 .cancelButton = cancelButton,
                 .relations = relations,
-                .announcements = announcements};
+                .announcements = announcements,
+                .messages = messages};
     }
 };
 
@@ -108,5 +111,18 @@ static_assert(!passes(everyNameIsAControl,
 static_assert(!passes(everyNameIsAControl,
                       [](SmallForm& form) { form.announcements[0].control = "imgStar"; }),
               "an announcement of no control");
+static_assert(!passes(everyNameIsAControl,
+                      [](SmallForm& form) { form.messages[1].control = "imgStar"; }),
+              "a message about no control");
+
+static_assert(passes(noControlHasTwoSentencesForAMessage, asItIs));
+static_assert(!passes(noControlHasTwoSentencesForAMessage,
+                      [](SmallForm& form) { form.messages[1].kind = MessageKind::tooFarBelow; }),
+              "two sentences for one message");
+static_assert(passes(noControlHasTwoSentencesForAMessage,
+                     [](SmallForm& form) {
+                         form.messages[1] = {"imgMoon", MessageKind::tooFarBelow, "Too low"};
+                     }),
+              "one message of two controls");
 
 } // namespace
