@@ -2,6 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
+#include "flight_bounds.h"
 #include "form/form_window.h"
 #include "form1_layout.h"
 #include "launcher.h"
@@ -212,10 +213,16 @@ void LanguagesTest::readsTheLocalesNumbers_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("speed");
     QTest::addColumn<float>("top"); // after one step from the launch position, past the limit
-    QTest::newRow("de, a decimal comma") << german << "8.000,5" << -5000.5f;
-    QTest::newRow("de, groups") << german << "1.000.000" << -997000.0f;
-    QTest::newRow("fr, a decimal comma") << french << "8000,5" << -5000.5f;
-    QTest::newRow("fr, groups") << french << "1\u00A0000\u00A0000" << -997000.0f;
+    // A speed that carries the rocket half a twip past the limit, written as each locale writes it.
+    const double halfPastTheLimit = double{launchPosition} - double{topLimit} + 0.5;
+    QLocale ungroupedFrench(french);
+    ungroupedFrench.setNumberOptions(QLocale::OmitGroupSeparator);
+    QTest::newRow("de, a decimal comma")
+        << german << QLocale(german).toString(halfPastTheLimit, 'f', 1) << topLimit - 0.5f;
+    QTest::newRow("de, groups") << german << "1.000.000" << launchPosition - 1e6f;
+    QTest::newRow("fr, a decimal comma")
+        << french << ungroupedFrench.toString(halfPastTheLimit, 'f', 1) << topLimit - 0.5f;
+    QTest::newRow("fr, groups") << french << "1\u00A0000\u00A0000" << launchPosition - 1e6f;
 }
 
 void LanguagesTest::readsTheLocalesNumbers()

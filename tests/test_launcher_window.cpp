@@ -667,13 +667,28 @@ void LauncherWindowTest::flightTakesExactSteps()
     QVERIFY(launcher.cmdLaunch()->isEnabled());
 }
 
+namespace {
+
+// Where a flight at a whole speed from the launch position ends: at the first top past the limit,
+// as the worked examples count it (100: 81 steps).
+float endOfAFlightAt(float speed)
+{
+    float top = launchPosition;
+    do
+        top -= speed;
+    while (top >= topLimit);
+    return top;
+}
+
+} // namespace
+
 void LauncherWindowTest::flightAfterAFinishedFlightTakesOneStep()
 {
     Launcher launcher;
     launcher.fly("100");
-    QCOMPARE(launcher.rocketTop(), -5100.0f);
+    QCOMPARE(launcher.rocketTop(), endOfAFlightAt(100));
     Launcher::click(launcher.cmdLaunch());
-    QCOMPARE(launcher.rocketTop(), -5200.0f);
+    QCOMPARE(launcher.rocketTop(), endOfAFlightAt(100) - 100);
 }
 
 void LauncherWindowTest::flightAtSpeedZeroWaitsForASpeed()
@@ -689,7 +704,7 @@ void LauncherWindowTest::flightAtSpeedZeroWaitsForASpeed()
         50);
     launcher.fly("0");
     QVERIFY(stillAtLaunchPosition);
-    QCOMPARE(launcher.rocketTop(), -5100.0f);
+    QCOMPARE(launcher.rocketTop(), endOfAFlightAt(100));
 }
 
 void LauncherWindowTest::startDuringAFlightPutsTheRocketBack()
@@ -717,7 +732,7 @@ void LauncherWindowTest::startDuringAFlightPutsTheRocketBack()
     QCOMPARE(topAfterStart, 3000.0f);
     QCOMPARE(speedAfterStart, "0");
     QCOMPARE(focusAfterStart, launcher.txtSpeed());
-    QCOMPARE(launcher.rocketTop(), -5250.0f);
+    QCOMPARE(launcher.rocketTop(), endOfAFlightAt(250));
 }
 
 void LauncherWindowTest::launchDuringAFlightNestsAndBothEnd()
@@ -730,8 +745,9 @@ void LauncherWindowTest::launchDuringAFlightNestsAndBothEnd()
         topAfterTheInnerFlight = launcher.rocketTop();
     });
     launcher.fly("100");
-    QCOMPARE(topAfterTheInnerFlight, -5100.0f);
-    QCOMPARE(launcher.rocketTop(), -5100.0f); // the outer flight took no step after the inner one
+    QCOMPARE(topAfterTheInnerFlight, endOfAFlightAt(100));
+    QCOMPARE(launcher.rocketTop(),
+             endOfAFlightAt(100)); // the outer flight took no step after the inner one
 }
 
 void LauncherWindowTest::thousandLaunchClicksDuringAFlightAreHeld()
