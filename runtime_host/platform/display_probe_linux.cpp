@@ -14,38 +14,52 @@ namespace {
 
 struct wl_display;
 
-// libwayland-client, as Qt's Wayland platform loads it: looked up when the program starts, so that
-// it neither needs Wayland's library to run on X11 nor its headers to build.
-class WaylandClientLibrary
+// A window system's client library, looked up as the program runs, as Qt's platforms load theirs:
+// the program runs where either is missing, and its start binds none of their symbols.
+class ClientLibrary
 {
 public:
-    WaylandClientLibrary() : library(dlopen("libwayland-client.so.0", RTLD_NOW | RTLD_LOCAL))
-    {
-        if (!library)
-            return;
-        connect = reinterpret_cast<Connect>(dlsym(library, "wl_display_connect"));
-        roundtrip = reinterpret_cast<Roundtrip>(dlsym(library, "wl_display_roundtrip"));
-        disconnect = reinterpret_cast<Disconnect>(dlsym(library, "wl_display_disconnect"));
-    }
-    ~WaylandClientLibrary()
+    ClientLibrary(const char* name, int binding) : library(dlopen(name, binding | RTLD_LOCAL)) {}
+    ~ClientLibrary()
     {
         if (library)
             dlclose(library);
     }
-    WaylandClientLibrary(const WaylandClientLibrary&) = delete;
-    WaylandClientLibrary& operator=(const WaylandClientLibrary&) = delete;
+    ClientLibrary(const ClientLibrary&) = delete;
+    ClientLibrary& operator=(const ClientLibrary&) = delete;
 
-    bool isComplete() const { return connect && roundtrip && disconnect; }
-
-    using Connect = wl_display* (*)(const char* name);
-    using Roundtrip = int (*)(wl_display* display);
-    using Disconnect = void (*)(wl_display* display);
-    Connect connect = nullptr;
-    Roundtrip roundtrip = nullptr;
-    Disconnect disconnect = nullptr;
+    template <typename Function> Function* find(const char* symbol) const
+    {
+        return library ? reinterpret_cast<Function*>(dlsym(library, symbol)) : nullptr;
+    }
 
 private:
     void* library;
+};
+
+// libxcb, which Qt's X11 platform loads later anyway; bound lazily, as Qt loads its plugins.
+struct XClient
+{
+    ClientLibrary library{"libxcb.so.1", RTLD_LAZY};
+    decltype(xcb_connect)* connect = library.find<decltype(xcb_connect)>("xcb_connect");
+    decltype(xcb_connection_has_error)* hasError =
+        library.find<decltype(xcb_connection_has_error)>("xcb_connection_has_error");
+    decltype(xcb_disconnect)* disconnect = library.find<decltype(xcb_disconnect)>("xcb_disconnect");
+
+    bool isComplete() const { return connect && hasError && disconnect; }
+};
+
+// libwayland-client, needed only on a Wayland display.
+struct WaylandClient
+{
+    ClientLibrary library{"libwayland-client.so.0", RTLD_NOW};
+    wl_display* (*connect)(const char* name) =
+        library.find<wl_display*(const char*)>("wl_display_connect");
+    int (*roundtrip)(wl_display* display) = library.find<int(wl_display*)>("wl_display_roundtrip");
+    void (*disconnect)(wl_display* display) =
+        library.find<void(wl_display*)>("wl_display_disconnect");
+
+    bool isComplete() const { return connect && roundtrip && disconnect; }
 };
 
 } // namespace
@@ -56,15 +70,16 @@ struct DisplayProbe::Connection
     ~Connection()
     {
         if (x)
-            xcb_disconnect(x);
+            xClient->disconnect(x);
         if (wayland)
             waylandClient->disconnect(wayland);
     }
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
+    std::optional<XClient> xClient;
     xcb_connection_t* x = nullptr;
-    std::optional<WaylandClientLibrary> waylandClient;
+    std::optional<WaylandClient> waylandClient;
     wl_display* wayland = nullptr;
 };
 
@@ -72,20 +87,23 @@ DisplayProbe::DisplayProbe(const QString& platform)
 {
     if (platform == u"xcb") {
         connection = std::make_unique<Connection>();
+        const XClient& client = connection->xClient.emplace();
+        if (!client.isComplete())
+            return; // Qt's X11 platform cannot load either, and says so
         // Returns once the server has answered the connection set-up, or failed to.
-        connection->x = xcb_connect(nullptr, nullptr);
-        if (xcb_connection_has_error(connection->x))
+        connection->x = client.connect(nullptr, nullptr);
+        if (client.hasError(connection->x))
             result = Outcome::cannotBeOpened;
     } else if (platform.startsWith(u"wayland")) {
         // A socket handed over by whoever started the program is Qt's to take, and only once.
         if (qEnvironmentVariableIsSet("WAYLAND_SOCKET"))
             return;
         connection = std::make_unique<Connection>();
-        const WaylandClientLibrary& library = connection->waylandClient.emplace();
-        if (!library.isComplete())
+        const WaylandClient& client = connection->waylandClient.emplace();
+        if (!client.isComplete())
             return; // Qt's Wayland platform cannot load either, and says so
-        connection->wayland = library.connect(nullptr);
-        if (!connection->wayland || library.roundtrip(connection->wayland) < 0)
+        connection->wayland = client.connect(nullptr);
+        if (!connection->wayland || client.roundtrip(connection->wayland) < 0)
             result = Outcome::cannotBeOpened;
     }
 }
