@@ -103,8 +103,9 @@ constexpr qint64 megabyte = 1 << 20;
 // project's own option or a builder's CMAKE_CXX_FLAGS): this test is compiled with the program's.
 #if defined(__SANITIZE_ADDRESS__)
 // AddressSanitizer holds freed memory back (its quarantine, 256 MB) and maps shadow memory for what
-// it hands out: some hundreds of megabytes more, whatever the size of the paste.
-constexpr qint64 sanitizersMemory = 320 * megabyte;
+// it hands out: some hundreds of megabytes more, whatever the size of the paste (up to 327 MB seen
+// for one megabyte on two cores).
+constexpr qint64 sanitizersMemory = 384 * megabyte;
 #else
 constexpr qint64 sanitizersMemory = 0;
 #endif
