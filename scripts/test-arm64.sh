@@ -18,6 +18,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
+. scripts/debian-root.sh
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "Making and entering the arm64 root takes root: run it as root." >&2
@@ -46,18 +47,7 @@ options=(--variant=apt --architectures=amd64,arm64
     --dpkgopt='path-exclude=/usr/bin/qemu-*' --dpkgopt='path-include=/usr/bin/qemu-aarch64'
     --dpkgopt='path-exclude=/usr/share/doc/*' --dpkgopt='path-exclude=/usr/share/man/*'
     --dpkgopt='path-exclude=/usr/share/locale/*')
-recipe="$archive $suite ${packages[*]} ${options[*]}"
-cache=${ROCKET_LAUNCHER_CACHE:-/var/cache/rocket-launcher}
-tarball=$cache/arm64-$(sha256sum <<<"$recipe" | cut -c1-16).tar
-
-mkdir -p "$cache"
-if [ -z "$(find "$tarball" -mtime -7 2>/dev/null)" ]; then
-    echo "Making the arm64 root" >&2
-    rm -f "$cache"/arm64-*.tar "$cache/unfinished-arm64.tar"
-    mmdebstrap --quiet "${options[@]}" --include="$(IFS=,; echo "${packages[*]}")" \
-        "$suite" "$cache/unfinished-arm64.tar" "deb $archive $suite main"
-    mv "$cache/unfinished-arm64.tar" "$tarball"
-fi
+tarball=$(cached_root arm64 "$suite" "$archive" options packages)
 
 root=$(mktemp -d "${TMPDIR:-/var/tmp}/arm64.XXXXXX")
 trap 'rm -rf --one-file-system "$root"' EXIT
@@ -103,21 +93,8 @@ build_test_and_package() {
     echo "$deb: an AArch64 program marked for branch protection (BTI, PAC)"
 }
 
-# In the namespaces, as in scripts/test-debian13.sh.
-# shellcheck disable=SC2016 # expanded inside the namespaces
-unshare --mount --propagation private --pid --net --fork --kill-child -- bash -euc '
-    root=$1
-    ip link set lo up
-    mount -t proc proc "$root/proc"
-    mount -t sysfs -o ro sysfs "$root/sys"
-    mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
-    ln -sf pts/ptmx "$root/dev/ptmx"
-    mount -t tmpfs tmpfs "$root/dev/shm"
-    mount -t tmpfs tmpfs "$root/tmp"
-    exec chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin \
-        LANG=C.UTF-8 CI="${CI:-}" SOURCE_DATE_EPOCH="$3" \
-        bash -euo pipefail -c "$2; build_test_and_package"
-' arm64 "$root" "$(declare -f build_test_and_package)" "$source_date_epoch"
+run_in_root "$root" "$(declare -f build_test_and_package); build_test_and_package" \
+    SOURCE_DATE_EPOCH="$source_date_epoch"
 
 mkdir -p build-arm64
 rm -f build-arm64/rocket-launcher*_arm64.*deb

@@ -21,6 +21,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/packages.sh
+. scripts/debian-root.sh
 
 if [ "$(id -u)" -ne 0 ]; then
     echo "Making and entering the Debian 13 root takes root: run it as root." >&2
@@ -35,6 +36,7 @@ archive=${DEBIAN_ARCHIVE:-$(debian_archive)}
 suite=trixie
 # The root holds what the suite's own scripts would install, so that the run installs nothing,
 # and a locale beside C for the tests that read numbers the German way.
+# shellcheck disable=SC2034 # cached_root reads it by name
 packages=(ca-certificates procps locales "${build_packages[@]}" "${test_packages[@]}")
 # dpkg syncs nothing to disk as it installs into the root being made, which is packed only once
 # whole (mmdebstrap's eatmydata hooks, which leave no eatmydata in it).
@@ -42,20 +44,7 @@ packages=(ca-certificates procps locales "${build_packages[@]}" "${test_packages
 options=(--variant=apt --hook-dir=/usr/share/mmdebstrap/hooks/eatmydata
     --customize-hook='echo "de_DE.UTF-8 UTF-8" >>"$1/etc/locale.gen"'
     --customize-hook='chroot "$1" locale-gen >/dev/null')
-recipe="$archive $suite ${packages[*]} ${options[*]}"
-cache=${ROCKET_LAUNCHER_CACHE:-/var/cache/rocket-launcher}
-tarball=$cache/debian13-$(sha256sum <<<"$recipe" | cut -c1-16).tar
-
-mkdir -p "$cache"
-if [ -z "$(find "$tarball" -mtime -7 2>/dev/null)" ]; then
-    echo "Making the Debian 13 root" >&2
-    rm -f "$cache"/debian13-*.tar "$cache/unfinished.tar"
-    # Made under another name (mmdebstrap writes a tarball where the name ends in .tar) and
-    # renamed once whole, so that an interrupted run leaves no root to be taken for a whole one.
-    mmdebstrap --quiet "${options[@]}" --include="$(IFS=,; echo "${packages[*]}")" \
-        "$suite" "$cache/unfinished.tar" "deb $archive $suite main"
-    mv "$cache/unfinished.tar" "$tarball"
-fi
+tarball=$(cached_root debian13 "$suite" "$archive" options packages)
 
 root=$(mktemp -d "${TMPDIR:-/var/tmp}/debian13.XXXXXX")
 trap 'rm -rf --one-file-system "$root"' EXIT
@@ -65,23 +54,9 @@ git clone --quiet --no-hardlinks --no-checkout . "$root/src"
 git -C "$root/src" fetch --quiet "$PWD" HEAD
 git -C "$root/src" checkout --quiet --detach FETCH_HEAD
 
-# In the namespaces: /proc of the new process namespace, /sys read-only, the device nodes
-# mmdebstrap made with terminals and shared memory of their own, and a /tmp of its own.
-# shellcheck disable=SC2016 # expanded inside the namespaces
-unshare --mount --propagation private --pid --net --fork --kill-child -- bash -euc '
-    root=$1
-    ip link set lo up
-    mount -t proc proc "$root/proc"
-    mount -t sysfs -o ro sysfs "$root/sys"
-    mount -t devpts -o newinstance,ptmxmode=0666 devpts "$root/dev/pts"
-    ln -sf pts/ptmx "$root/dev/ptmx"
-    mount -t tmpfs tmpfs "$root/dev/shm"
-    mount -t tmpfs tmpfs "$root/tmp"
-    exec chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin \
-        LANG=C.UTF-8 CI="${CI:-}" bash -euc "
-            cd /src
-            status=0
-            scripts/test.sh || status=1
-            scripts/test-sanitized.sh || status=1
-            exit \$status"
-' debian13 "$root"
+run_in_root "$root" "
+    cd /src
+    status=0
+    scripts/test.sh || status=1
+    scripts/test-sanitized.sh || status=1
+    exit \$status"
