@@ -125,7 +125,16 @@ bool startsWithAMalformedGroup(const QString& text, const QString& separator)
     const bool grouped = separator.front().category() == QChar::Separator_Space
                              ? text[end].category() == QChar::Separator_Space
                              : text.sliced(end).startsWith(separator);
-    return grouped && (text[first].digitValue() == 0 || end - first > 3);
+    if (!grouped)
+        return false;
+    // No group is longer than the one after it: "123,00,000" is no Indian grouping, though Qt 6.8
+    // reads it as one.
+    qsizetype next =
+        end + (separator.front().category() == QChar::Separator_Space ? 1 : separator.size());
+    const qsizetype nextStart = next;
+    while (next < text.size() && text[next].isDigit())
+        ++next;
+    return text[first].digitValue() == 0 || end - first > 3 || end - first > next - nextStart;
 }
 
 struct Reading
@@ -243,23 +252,24 @@ void NumberLocalesTest::neverTakesATextForAnotherNumber()
                     if (!values.contains(reading.value))
                         values.append(reading.value);
                 const auto why = [&] {
-                    return qPrintable(described(text, notation, parsed, readings));
+                    return described(text, notation, parsed, readings).toLocal8Bit();
                 };
 
                 if (values.size() > 1) {
-                    QVERIFY2(values.size() == 2 && parsed.error == NumberError::Ambiguous, why());
-                    QVERIFY2(parsed.asDecimal.value && parsed.asGrouped.value, why());
+                    QVERIFY2(values.size() == 2 && parsed.error == NumberError::Ambiguous,
+                             why().constData());
+                    QVERIFY2(parsed.asDecimal.value && parsed.asGrouped.value, why().constData());
                     QVERIFY2(values.contains(*parsed.asDecimal.value) &&
                                  values.contains(*parsed.asGrouped.value) &&
                                  *parsed.asDecimal.value != *parsed.asGrouped.value,
-                             why());
+                             why().constData());
                 } else if (values.size() == 1 && readings.first().groupsWithAComma) {
-                    QVERIFY2(parsed.error == NumberError::UnreadGroupSeparator, why());
+                    QVERIFY2(parsed.error == NumberError::UnreadGroupSeparator, why().constData());
                     QVERIFY2(parsed.groupSeparator == u"," &&
                                  parsed.asGrouped.value == values.first(),
-                             why());
+                             why().constData());
                 } else if (values.size() == 1) {
-                    QVERIFY2(!parsed.error && parsed.value == values.first(), why());
+                    QVERIFY2(!parsed.error && parsed.value == values.first(), why().constData());
                 } else {
                     // What no reading takes, the box may read only if it groups digits with a
                     // space or an apostrophe, which Qt reads only in the locale's own character.
@@ -271,7 +281,7 @@ void NumberLocalesTest::neverTakesATextForAnotherNumber()
                                                                 c == u'\'' || c == u'\u2019';
                                                      }) ||
                                  text.contains(u'.'),
-                             why());
+                             why().constData());
                 }
             }
         }

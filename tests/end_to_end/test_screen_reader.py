@@ -53,7 +53,8 @@ ORCA_VERSION = int(re.match(r"(?:Orca version )?(\d+)\.",
 SPOKEN = re.compile(r"SPEECH OUTPUT: '(.*)' ?\{'established'")
 # Orca writes a key event over lines: its type first, the key's name later.
 KEY_EVENT = re.compile(r"KEYBOARD_EVENT: +type=(\w+)")
-KEY_NAME = re.compile(r"^ +event_string=\((.*)\)")
+# Orca 43 writes keyval_name=(Escape), Orca 47 keyval_name='Escape'.
+KEY_NAME = re.compile(r"^ +keyval_name=[(']([^)']*)[)']")
 INTERRUPTED = "Interrupting presentation"
 
 def start(command, environment, **kwargs):
