@@ -6,6 +6,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QLineEdit>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -175,8 +177,10 @@ void RefusalNoticeTest::goesAwayByItself()
 // On an offscreen screen of the given size, at whatever scale QT_SCALE_FACTOR sets.
 int main(int argc, char** argv)
 {
-    const QTemporaryDir directory;
-    QFile configuration(directory.filePath("screen.json"));
+    // Named relative to the test's own folder: Qt splits the platform's options at colons, which a
+    // Windows path has after its drive letter.
+    const QTemporaryDir directory(QDir::current().filePath("screen-XXXXXX"));
+    QFile configuration(QDir::current().relativeFilePath(directory.filePath("screen.json")));
     if (!configuration.open(QIODevice::WriteOnly) ||
         configuration.write(QStringLiteral(R"({"screens": [{"name": "laptop", "x": 0, "y": 0, )"
                                            R"("width": %1, "height": %2, "logicalDpi": 96}]})")
