@@ -132,10 +132,9 @@ void RefusalNoticeTest::isWhollyOnTheScreen()
         QCOMPARE(placed.left(), box.left());
     // On one line where the screen is wide enough, as the English tip is everywhere.
     tip.setWordWrap(false);
-    const bool fitsOnOneLine = tip.sizeHint().width() <= area.width();
+    const QSize oneLine = tip.sizeHint();
     tip.setWordWrap(true);
-    QCOMPARE(placed.height() == tip.fontMetrics().height() + 2 * (tip.margin() + tip.frameWidth()),
-             fitsOnOneLine);
+    QCOMPARE(placed.height() == oneLine.height(), oneLine.width() <= area.width());
     // What a screen reader reads of it.
     QCOMPARE(QAccessible::queryAccessibleInterface(&tip)->text(QAccessible::Name), text);
 }
