@@ -31,14 +31,15 @@ archive=${DEBIAN_ARCHIVE:-$(debian_archive)}
 # does the linker mark the program for it.
 suite=trixie
 # The build machine's side: CMake and Qt's tools (the cross compilers build, not its own
-# compiler), qemu-user, what the end-to-end tests take and what makes and checks the package.
+# compiler), qemu-user, what the end-to-end tests take, the C library's list of locales that the
+# number tests read, and what makes and checks the package.
 # arm64's: Qt with its X11 platform, and xcb's header.
 packages=()
 for package in "${build_packages[@]}"; do
     [ "$package" = g++ ] || packages+=("$package")
 done
 packages+=(crossbuild-essential-arm64 qemu-user xvfb xauth xdotool xclip x11-utils
-    qt6-translations-l10n "${package_packages[@]}" lintian
+    qt6-translations-l10n locales "${package_packages[@]}" lintian
     qt6-base-dev:arm64 qt6-tools-dev:arm64 qt6-qpa-plugins:arm64 libxcb1-dev:arm64)
 # Of qemu's emulators only arm64's, and no documentation, which would make the root a third larger.
 # shellcheck disable=SC2054 # the comma separates the architectures of one option
