@@ -6,6 +6,16 @@
 # Roots of a Debian release of their own, for the legs that build and test in one: sourced by
 # scripts/test-debian13.sh and scripts/test-arm64.sh.
 
+# Making and entering a root takes root, and mmdebstrap (whose eatmydata hook asks
+# dpkg-architecture, of dpkg-dev), git, and ip for the namespace's loopback. $1 names the root.
+require_what_roots_take() {
+    if [ "$(id -u)" -ne 0 ]; then
+        echo "Making and entering the $1 root takes root: run it as root." >&2
+        exit 1
+    fi
+    require_packages mmdebstrap dpkg-dev git iproute2
+}
+
 # The tarball of a root that mmdebstrap makes of the packages named by the array $5 from the
 # archive $3's suite $2, with the options of the array $4; its path is printed. It is kept in
 # ${ROCKET_LAUNCHER_CACHE:-/var/cache/rocket-launcher} under a name $1-<digest>.tar, the digest of

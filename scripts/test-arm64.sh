@@ -20,11 +20,7 @@ cd "$(dirname "$0")/.."
 . scripts/packages.sh
 . scripts/debian-root.sh
 
-if [ "$(id -u)" -ne 0 ]; then
-    echo "Making and entering the arm64 root takes root: run it as root." >&2
-    exit 1
-fi
-require_packages mmdebstrap dpkg-dev git iproute2
+require_what_roots_take arm64
 
 archive=${DEBIAN_ARCHIVE:-$(debian_archive)}
 # Debian 13, whose C start files are marked for branch protection, as 12's are not: only there

@@ -23,13 +23,7 @@ cd "$(dirname "$0")/.."
 . scripts/packages.sh
 . scripts/debian-root.sh
 
-if [ "$(id -u)" -ne 0 ]; then
-    echo "Making and entering the Debian 13 root takes root: run it as root." >&2
-    exit 1
-fi
-# mmdebstrap makes the root (its eatmydata hook asks dpkg-architecture, of dpkg-dev); ip brings up
-# the namespace's loopback.
-require_packages mmdebstrap dpkg-dev git iproute2
+require_what_roots_take "Debian 13"
 
 # Debian's archive as this machine's apt reaches it, unless told another.
 archive=${DEBIAN_ARCHIVE:-$(debian_archive)}
