@@ -16,11 +16,12 @@ using enum ControlKind;
 constexpr std::array controls{
     //                name         kind           left   top  width height  text                            state     tab index   accessible name
     ControlDefinition{"lblPrompt", Label,         1200,  120, 2175,  615,  "Rocket Launcher (apparently)", shown,    0},
-    ControlDefinition{"txtSpeed",  TextBox,       1560, 1320, 1215,  285,  "",                             hidden,   1,          QT_TRANSLATE_NOOP("Form1", "Speed")},
+    ControlDefinition{"txtSpeed",  TextBox,       1560, 1320, 1215,  285,  "",                             hidden,   1},
     ControlDefinition{"cmdStart",  CommandButton, 3480, 2640, 1095,  375,  "Start",                        enabled,  2},
     ControlDefinition{"cmdLaunch", CommandButton, 3480, 3120, 1095,  375,  "Launch",                       disabled, 3},
     ControlDefinition{"cmdQuit",   CommandButton, 3480, 3600, 1095,  375,  "Quit",                         enabled,  4},
     ControlDefinition{"Label1",    Label,         1560, 1080,  615,  255,  "Speed",                        shown,    5},
+    //: What a screen reader calls the rocket's picture, which no caption names.
     ControlDefinition{"imgRocket", Image,          360, 2280,  915, 1560,  ":/assets/rocket.png",          shown,    noTabIndex, QT_TRANSLATE_NOOP("Form1", "Rocket")},
 };
 // clang-format on
@@ -29,7 +30,8 @@ constexpr std::array controls{
 constexpr auto stacking = std::to_array<std::string_view>(
     {"lblPrompt", "imgRocket", "Label1", "txtSpeed", "cmdStart", "cmdLaunch", "cmdQuit"});
 
-// For a screen reader: "Speed" names the speed box, and the heading tells what to type into it.
+// The label names the speed box, for a screen reader and in every message about the box, and the
+// heading tells what to type into it.
 constexpr std::array relations{
     ControlRelation{"Label1", Relation::labels, "txtSpeed"},
     ControlRelation{"lblPrompt", Relation::describes, "txtSpeed"},
@@ -48,24 +50,10 @@ constexpr std::array announcements{
 };
 // clang-format on
 
-// What the person is told of the speed box and the rocket. The box's label reads "Speed" in every
-// language, and so a screen reader names the box: the sentences name it so.
+// What the person is told of the rocket, in sentences of its own; the speed box is told of in the
+// host's, which name it by its label.
 // clang-format off
 constexpr std::array messages{
-    //: The speed box is empty. Its label reads "Speed" in every language: name the box so.
-    ControlMessage{"txtSpeed",  MessageKind::noNumber,         QT_TRANSLATE_NOOP("Form1", "The speed must be a number, but none was entered.")},
-    //: %1 is the speed box's text, quoted. Its label reads "Speed" in every language: name the box so.
-    ControlMessage{"txtSpeed",  MessageKind::notANumber,       QT_TRANSLATE_NOOP("Form1", "The speed must be a number, not %1.")},
-    //: %1 is the speed box's text, %2 and %3 the same text with its point read as a digit-group separator and as a decimal point, all quoted.
-    //: The box's label reads "Speed" in every language: name the box so.
-    ControlMessage{"txtSpeed",  MessageKind::readsTwoWays,     QT_TRANSLATE_NOOP("Form1", "The speed %1 can be read as %2 or as %3: type one of those.")},
-    //: %1 is the speed box's text, %2 the character that groups its digits there, both quoted.
-    //: The box's label reads "Speed" in every language: name the box so.
-    ControlMessage{"txtSpeed",  MessageKind::unreadSeparator,  QT_TRANSLATE_NOOP("Form1", "The speed %1 groups its digits with %2, which the box does not read: type it without.")},
-    //: %1 is the speed box's text, quoted. Its label reads "Speed" in every language: name the box so.
-    ControlMessage{"txtSpeed",  MessageKind::outOfRange,       QT_TRANSLATE_NOOP("Form1", "The speed %1 is too large or too small a number.")},
-    //: An edit of the speed box was refused; %1 is the most characters it holds. Its label reads "Speed" in every language: name the box so.
-    ControlMessage{"txtSpeed",  MessageKind::tooLong,          QT_TRANSLATE_NOOP("Form1", "The speed box holds at most %1 characters. The text was not entered.")},
     //: %1 is the farthest the rocket may go, %2 how far this step of its flight would take it.
     ControlMessage{"imgRocket", MessageKind::tooFarBelow,      QT_TRANSLATE_NOOP("Form1", "The rocket cannot go more than %1 twips below the top of the window. This step would take it %2 twips below.")},
     //: %1 is the farthest the rocket may go, %2 how far this step of its flight would take it.

@@ -4,7 +4,7 @@
 
 #pragma once
 
-#include "form/twips.h"
+#include "widgets/twips.h"
 #include "form1_definition.h"
 
 #include <QRect>
@@ -45,4 +45,17 @@ inline QString definedText(std::string_view control)
 {
     const std::string_view text = definedControl(control).text;
     return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+// The caption of the label that names the control, as the definition has it: what a screen reader
+// calls the control and what every message about it names it.
+inline QString labelCaptionOf(std::string_view control)
+{
+    const auto relations = form1Definition().relations;
+    const auto found = std::ranges::find_if(relations, [control](const ControlRelation& relation) {
+        return relation.relation == Relation::labels && relation.to == control;
+    });
+    if (found == relations.end())
+        qFatal("no label names %.*s in the window's definition", int(control.size()), control.data());
+    return definedText(found->from);
 }

@@ -31,12 +31,17 @@ constexpr std::array controls{
     ControlDefinition{"cmdGo", ControlKind::CommandButton, 0, 0, 1200, 375, "Go", enabled, 0},
     ControlDefinition{"txtValue", ControlKind::TextBox, 0, 600, 1200, 285, "", shown, 1},
     ControlDefinition{"imgPicture", ControlKind::Image, 1500, 0, 900, 900, "", shown, noTabIndex},
+    ControlDefinition{"lblCount", ControlKind::Label, 0, 1200, 1200, 255, "Count", shown, 2},
+    ControlDefinition{"txtCount", ControlKind::TextBox, 0, 1500, 1200, 285, "", shown, 3},
 };
+// A label names the count's box, and so every sentence about it.
+constexpr std::array relations{ControlRelation{"lblCount", Relation::labels, "txtCount"}};
 // Go says "Gone" as its procedure ends.
 constexpr std::array announcements{Announcement{"cmdGo", Moment::procedureEnds, "Gone"}};
-// The value's own sentence for one message; the host words the others.
+// The value's and the count's own sentences for one message; the host words the others.
 constexpr std::array messages{
-    ControlMessage{"txtValue", MessageKind::notANumber, "The value must be a number, not %1."}};
+    ControlMessage{"txtValue", MessageKind::notANumber, "The value must be a number, not %1."},
+    ControlMessage{"txtCount", MessageKind::notANumber, "Type a number into %1, not %2."}};
 constexpr FormDefinition form{
     .name = "Test",
     .caption = "Test",
@@ -46,6 +51,7 @@ constexpr FormDefinition form{
     .controls = controls,
     .stacking = {},
     .cancelButton = "",
+    .relations = relations,
     .announcements = announcements,
     .messages = messages,
 };
@@ -141,24 +147,31 @@ void HostTest::settingADifferentTextRunsChangeBeforeItReturns()
 
 void HostTest::messagesAreTheFormsOwnOrTheHosts_data()
 {
-    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("box");
+    QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("report");
-    QTest::newRow("the form's") << "abc"
+    QTest::newRow("the form's") << "txtValue" << "abc"
                                 << "The value must be a number, not \u201Cabc\u201D.";
-    QTest::newRow("the host's") << ""
+    QTest::newRow("the host's") << "txtValue" << ""
                                 << "The box must hold a number, but none was entered.";
+    // Named by its label's caption, which comes first.
+    QTest::newRow("the form's, naming the box")
+        << "txtCount" << "abc" << "Type a number into \u201CCount\u201D, not \u201Cabc\u201D.";
+    QTest::newRow("the host's, naming the box")
+        << "txtCount" << "" << "The box \u201CCount\u201D must hold a number, but none was entered.";
 }
 
 void HostTest::messagesAreTheFormsOwnOrTheHosts()
 {
-    QFETCH(QString, value);
+    QFETCH(QString, box);
+    QFETCH(QString, text);
     QFETCH(QString, report);
     Host host(form);
     QStringList reports;
     host.setFailureReporter([&](const QString& message) { reports << message; });
-    const TextBox box = host.textBox("txtValue");
-    host.commandButton("cmdGo").onClick([&] { textToDouble(box); });
-    host.window().findChild<QLineEdit*>("txtValue")->setText(value);
+    const TextBox read = host.textBox(box.toStdString());
+    host.commandButton("cmdGo").onClick([&] { textToDouble(read); });
+    host.window().findChild<QLineEdit*>(box)->setText(text);
     QTest::mouseClick(host.window().findChild<QPushButton*>("cmdGo"), Qt::LeftButton);
     QCOMPARE(reports, QStringList{report});
 }

@@ -24,6 +24,27 @@
 #include <thread>
 #include <vector>
 
+namespace {
+
+// The English messages about the speed box, which name it by its label's caption, quoted.
+const QString speedBox = u'\u201C' + labelCaptionOf("txtSpeed") + u'\u201D';
+const QString noSpeed = "The box " + speedBox + " must hold a number, but none was entered.";
+const QString tooLongAnEdit =
+    "The box " + speedBox + " holds at most 10000 characters. The text was not entered.";
+
+QString notANumber(const QString& speed)
+{
+    return "The box " + speedBox + " must hold a number, not \u201C" + speed + "\u201D.";
+}
+
+QString outOfRange(const QString& speed)
+{
+    return "The number \u201C" + speed + "\u201D in the box " + speedBox +
+           " is too large or too small.";
+}
+
+} // namespace
+
 class LauncherWindowTest : public QObject
 {
     Q_OBJECT
@@ -415,10 +436,10 @@ void LauncherWindowTest::controlsAreAnnouncedByNameAndRole_data()
     QTest::addColumn<QString>("control");
     QTest::addColumn<QAccessible::Role>("role");
     QTest::addColumn<QString>("accessibleName");
-    // Labels and buttons by their captions.
+    // Labels and buttons by their captions, the speed box by its label's.
     QTest::newRow("heading") << "lblPrompt" << QAccessible::StaticText << definedText("lblPrompt");
     QTest::newRow("speed label") << "Label1" << QAccessible::StaticText << definedText("Label1");
-    QTest::newRow("speed box") << "txtSpeed" << QAccessible::EditableText << "Speed";
+    QTest::newRow("speed box") << "txtSpeed" << QAccessible::EditableText << labelCaptionOf("txtSpeed");
     QTest::newRow("Start") << "cmdStart" << QAccessible::Button << definedText("cmdStart");
     QTest::newRow("Launch") << "cmdLaunch" << QAccessible::Button << definedText("cmdLaunch");
     QTest::newRow("Quit") << "cmdQuit" << QAccessible::Button << definedText("cmdQuit");
@@ -995,19 +1016,17 @@ void LauncherWindowTest::badSpeedIsReportedAndTheWindowGoesOn_data()
     QTest::addColumn<QString>("speed");
     QTest::addColumn<QString>("report");
     // clang-format off
-    QTest::newRow("empty") << "" << "The speed must be a number, but none was entered.";
-    QTest::newRow("blanks") << "   " << "The speed must be a number, but none was entered.";
-    QTest::newRow("letters") << "abc" << "The speed must be a number, not \u201Cabc\u201D.";
-    QTest::newRow("too large") << "1e999" << "The speed \u201C1e999\u201D is too large or too small a number.";
-    QTest::newRow("too small") << "1e-999" << "The speed \u201C1e-999\u201D is too large or too small a number.";
-    QTest::newRow("nan") << "nan" << "The speed must be a number, not \u201Cnan\u201D.";
-    QTest::newRow("infinity") << "-inf" << "The speed must be a number, not \u201C-inf\u201D.";
-    QTest::newRow("hexadecimal") << "0x10" << "The speed must be a number, not \u201C0x10\u201D.";
-    QTest::newRow("comma in the C locale") << "1,5" << "The speed must be a number, not \u201C1,5\u201D.";
-    QTest::newRow("control character") << "1\t2"
-                                        << "The speed must be a number, not \u201C1\uFFFD2\u201D.";
-    QTest::newRow("long") << QString(100, u'x')
-                          << "The speed must be a number, not \u201C" + QString(39, u'x') + "\u2026\u201D.";
+    QTest::newRow("empty") << "" << noSpeed;
+    QTest::newRow("blanks") << "   " << noSpeed;
+    QTest::newRow("letters") << "abc" << notANumber("abc");
+    QTest::newRow("too large") << "1e999" << outOfRange("1e999");
+    QTest::newRow("too small") << "1e-999" << outOfRange("1e-999");
+    QTest::newRow("nan") << "nan" << notANumber("nan");
+    QTest::newRow("infinity") << "-inf" << notANumber("-inf");
+    QTest::newRow("hexadecimal") << "0x10" << notANumber("0x10");
+    QTest::newRow("comma in the C locale") << "1,5" << notANumber("1,5");
+    QTest::newRow("control character") << "1\t2" << notANumber("1\uFFFD2");
+    QTest::newRow("long") << QString(100, u'x') << notANumber(QString(39, u'x') + u'\u2026');
     // clang-format on
 }
 
@@ -1053,7 +1072,7 @@ void LauncherWindowTest::badSpeedMidFlightStopsEveryFlightWithOneReport()
     duringFlight([&] { launcher.typeSpeed("1x"); }, 50);
     launcher.fly("0");
     QCOMPARE(reportsWhileFlying, 0); // not reported inside the outer flight's pump
-    QCOMPARE(launcher.reports, QStringList{"The speed must be a number, not \u201C1x\u201D."});
+    QCOMPARE(launcher.reports, QStringList{notANumber("1x")});
     QCOMPARE(launcher.rocketTop(), 3000.0f);
 
     launcher.typeSpeed("8000");
@@ -1130,9 +1149,7 @@ void LauncherWindowTest::textBeyondTheLongestIsRefusedWhole()
     }
     QCoreApplication::processEvents(); // the refusal is reported once the box has undone the edit
 
-    const QString report =
-        "The speed box holds at most 10000 characters. The text was not entered.";
-    QCOMPARE(launcher.reports, refused ? QStringList{report} : QStringList{});
+    QCOMPARE(launcher.reports, refused ? QStringList{tooLongAnEdit} : QStringList{});
     QCOMPARE(box->text(), refused ? before : pasted);
     QCOMPARE(changes.count(), refused ? 0 : 1);
 }
@@ -1180,7 +1197,7 @@ void LauncherWindowTest::failureMessageBlocksNothing()
     QMessageBox* message = shownMessage(launcher);
     QVERIFY(message);
     QCOMPARE(message->icon(), QMessageBox::Critical);
-    QCOMPARE(message->text(), "The speed must be a number, not \u201Cabc\u201D.");
+    QCOMPARE(message->text(), notANumber("abc"));
     QCOMPARE(message->windowTitle(), "Form1");
     QVERIFY(!message->isModal());
     QVERIFY(!QApplication::activeModalWidget());
@@ -1191,7 +1208,7 @@ void LauncherWindowTest::failureMessageBlocksNothing()
     launcher.fly("");
     QMessageBox* second = shownMessage(launcher);
     QVERIFY(second);
-    QCOMPARE(second->text(), "The speed must be a number, but none was entered.");
+    QCOMPARE(second->text(), noSpeed);
     QCOMPARE(launcher.window().findChildren<QMessageBox*>().size(), 1);
 }
 
@@ -1250,7 +1267,7 @@ void LauncherWindowTest::refusedEditIsToldBesideTheBox()
     QVERIFY(!box->hasSelectedText());
     QCOMPARE(box->cursorPosition(), TextBox::longestText);
     QCOMPARE(QApplication::topLevelWidgets().size(), 2); // the form and the tip, no message
-    const QString why = "The speed box holds at most 10000 characters. The text was not entered.";
+    const QString& why = tooLongAnEdit;
     const auto* tip = launcher.window().findChild<QLabel*>("refusalNotice");
     QVERIFY(tip && tip->isVisible());
     QCOMPARE(tip->text(), why);
@@ -1290,7 +1307,7 @@ void LauncherWindowTest::everyRefusedEditIsHeard()
     launcher.window().activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&launcher.window()));
     Launcher::click(launcher.cmdStart());
-    const QString why = "The speed box holds at most 10000 characters. The text was not entered.";
+    const QString& why = tooLongAnEdit;
     const QString tooLong(TextBox::longestText + 1, u'9');
     launcher.announcements.clear();
 

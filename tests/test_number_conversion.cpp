@@ -2,8 +2,7 @@
 //
 // SPDX-License-Identifier: MIT
 
-#include "form/form_definition.h"
-#include "form1_definition.h"
+#include "form1_layout.h"
 #include "numbers/number_conversion.h"
 #include "reporting/messages.h"
 #include "reporting/quoted_text.h"
@@ -21,12 +20,23 @@ Q_DECLARE_METATYPE(std::optional<double>)
 
 namespace {
 
-// What the program tells the person of a speed it refused: the speed box's own sentences.
+// What the program tells the person of a speed it refused: the speed box's sentences, which name
+// it by its label.
 QString refusal(const ParsedNumber& number, const QString& text)
 {
     QLineEdit box;
     box.setObjectName("txtSpeed");
-    return numberFailure(ControlSentences{form1Definition(), box}, number, text);
+    const ControlSentences sentences{.formName = form1Definition().name,
+                                     .formsOwn = form1Definition().messages,
+                                     .control = box,
+                                     .labelCaption = labelCaptionOf("txtSpeed")};
+    return numberFailure(sentences, number, text);
+}
+
+// The speed box as the English messages name it.
+QString speedBox()
+{
+    return u'\u201C' + labelCaptionOf("txtSpeed") + u'\u201D';
 }
 
 } // namespace
@@ -263,7 +273,7 @@ void NumberConversionTest::namesWhatARefusedTextCouldMean_data()
     QTest::newRow("German") << "-1.000" << "," << "." << ambiguous << "-1,000" << std::optional(-1.0) << "-1000" << std::optional(-1000.0) << "";
     QTest::newRow("Portuguese") << "1.000" << "," << "\u00A0" << ambiguous << "1,000" << std::optional(1.0) << "1000" << std::optional(1000.0) << "";
     QTest::newRow("French") << "12.345" << "," << "\u202F" << ambiguous << "12,345" << std::optional(12.345) << "12345" << std::optional(12345.0) << "";
-    QTest::newRow("French, spaces and a point") << "1 000.000" << "," << "\u202F" << ambiguous << "1 000,000" << std::optional(1000.0) << "1000000" << std::optional(1.0e6) << "";
+    QTest::newRow("French, spaces and a point") << "1 000.000" << "," << "\u202F" << ambiguous << "1000,000" << std::optional(1000.0) << "1000000" << std::optional(1.0e6) << "";
     QTest::newRow("French, fullwidth") << "\uFF11\uFF0E\uFF10\uFF10\uFF10" << "," << "\u202F" << ambiguous << "1,000" << std::optional(1.0) << "1000" << std::optional(1000.0) << "";
     QTest::newRow("Arabic") << "\u0661.\u0660\u0660\u0660" << "\u066B" << "\u066C" << ambiguous << "\u0661\u066B\u0660\u0660\u0660" << std::optional(1.0) << "\u0661\u0660\u0660\u0660" << std::optional(1000.0) << "";
     QTest::newRow("an exponent") << "1.000e2" << "," << "." << ambiguous << "1,000e2" << std::optional(100.0) << "1000e2" << std::optional(1.0e5) << "";
@@ -357,25 +367,28 @@ void NumberConversionTest::refusesInTheUsersLocale_data()
     QTest::addColumn<QString>("locale");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("message");
-    const QString thousandOrOne =
-        "The speed \u201C1.000\u201D can be read as \u201C1000\u201D or as \u201C1,000\u201D: "
-        "type one of those.";
-    const QString groupedWithAComma =
-        "The speed \u201C%1\u201D groups its digits with \u201C,\u201D, "
-        "which the box does not read: type it without.";
+    const QString thousandOrOne = "The number \u201C1.000\u201D in the box " + speedBox() +
+                                  " can be read as \u201C1000\u201D or as \u201C1,000\u201D: "
+                                  "type one of those.";
+    const QString groupedWithAComma = "The number \u201C%1\u201D in the box " + speedBox() +
+                                      " groups its digits with \u201C,\u201D, which the box does "
+                                      "not read: type it without.";
+    const QString notANumber = "The box " + speedBox() + " must hold a number, not \u201C%1\u201D.";
     // clang-format off
-    QTest::newRow("German") << "de_DE" << "-1.000" << "The speed \u201C-1.000\u201D can be read as \u201C-1000\u201D or as \u201C-1,000\u201D: type one of those.";
+    QTest::newRow("German") << "de_DE" << "-1.000" << "The number \u201C-1.000\u201D in the box " + speedBox() + " can be read as \u201C-1000\u201D or as \u201C-1,000\u201D: type one of those.";
     QTest::newRow("Portuguese") << "pt_PT" << "1.000" << thousandOrOne;
     QTest::newRow("French") << "fr_FR" << "1.000" << thousandOrOne;
     QTest::newRow("Austrian") << "de_AT" << "1.000" << thousandOrOne;
     QTest::newRow("Russian") << "ru_RU" << "1.000" << thousandOrOne;
+    // Each reading without a group separator, as messages write every number.
+    QTest::newRow("French, a space and a point") << "fr_FR" << "1 000.000" << "The number \u201C1 000.000\u201D in the box " + speedBox() + " can be read as \u201C1000000\u201D or as \u201C1000,000\u201D: type one of those.";
     QTest::newRow("English") << "en_US" << "1,000" << groupedWithAComma.arg("1,000");
     QTest::newRow("Hindi") << "hi_IN" << "1,00,000" << groupedWithAComma.arg("1,00,000");
-    QTest::newRow("C, a comma") << "C" << "1,5" << "The speed must be a number, not \u201C1,5\u201D.";
-    QTest::newRow("English, a comma") << "en_US" << "1,5" << "The speed must be a number, not \u201C1,5\u201D.";
-    QTest::newRow("Hindi, a comma") << "hi_IN" << "1,5" << "The speed must be a number, not \u201C1,5\u201D.";
-    QTest::newRow("a mark within") << "ar_EG" << "\u0661\u200F\u0665" << "The speed must be a number, not \u201C\u0661\u27E8RLM\u27E9\u0665\u201D.";
-    QTest::newRow("superscript") << "C" << "10\u00B2" << "The speed must be a number, not \u201C10\u00B2\u201D.";
+    QTest::newRow("C, a comma") << "C" << "1,5" << notANumber.arg("1,5");
+    QTest::newRow("English, a comma") << "en_US" << "1,5" << notANumber.arg("1,5");
+    QTest::newRow("Hindi, a comma") << "hi_IN" << "1,5" << notANumber.arg("1,5");
+    QTest::newRow("a mark within") << "ar_EG" << "\u0661\u200F\u0665" << notANumber.arg("\u0661\u27E8RLM\u27E9\u0665");
+    QTest::newRow("superscript") << "C" << "10\u00B2" << notANumber.arg("10\u00B2");
     // clang-format on
 }
 
@@ -453,8 +466,8 @@ void NumberConversionTest::followsTheSystemLocale()
     QCOMPARE(readNumber("1,5").value, 1.5);
     const QString thousandOrOne = "1.000";
     QCOMPARE(refusal(readNumber(thousandOrOne), thousandOrOne),
-             "The speed \u201C1.000\u201D can be read as \u201C1000\u201D or as "
-             "\u201C1,000\u201D: type one of those.");
+             "The number \u201C1.000\u201D in the box " + speedBox() +
+                 " can be read as \u201C1000\u201D or as \u201C1,000\u201D: type one of those.");
 }
 
 // A number as the locale writes it, in a message or anywhere, is one the box reads, except where

@@ -4,11 +4,8 @@
 <context>
     <name>Form1</name>
     <message>
-        <source>Speed</source>
-        <translation>Vitesse</translation>
-    </message>
-    <message>
         <source>Rocket</source>
+        <extracomment>What a screen reader calls the rocket&apos;s picture, which no caption names.</extracomment>
         <translation>Fusée</translation>
     </message>
     <message>
@@ -27,31 +24,6 @@
         <translation>La fusée est sur le pas de tir</translation>
     </message>
     <message>
-        <source>The speed must be a number, but none was entered.</source>
-        <extracomment>The speed box is empty. Its label reads &quot;Speed&quot; in every language: name the box so.</extracomment>
-        <translation>Le champ «&#xa0;Speed&#xa0;» doit contenir un nombre, mais aucun n’a été saisi.</translation>
-    </message>
-    <message>
-        <source>The speed must be a number, not %1.</source>
-        <extracomment>%1 is the speed box&apos;s text, quoted. Its label reads &quot;Speed&quot; in every language: name the box so.</extracomment>
-        <translation>Le champ «&#xa0;Speed&#xa0;» doit contenir un nombre, pas %1.</translation>
-    </message>
-    <message>
-        <source>The speed %1 can be read as %2 or as %3: type one of those.</source>
-        <extracomment>%1 is the speed box&apos;s text, %2 and %3 the same text with its point read as a digit-group separator and as a decimal point, all quoted. The box&apos;s label reads &quot;Speed&quot; in every language: name the box so.</extracomment>
-        <translation>La saisie %1 du champ «&#xa0;Speed&#xa0;» peut se lire %2 ou %3&#xa0;: tapez l’une des deux écritures.</translation>
-    </message>
-    <message>
-        <source>The speed %1 is too large or too small a number.</source>
-        <extracomment>%1 is the speed box&apos;s text, quoted. Its label reads &quot;Speed&quot; in every language: name the box so.</extracomment>
-        <translation>La saisie %1 du champ «&#xa0;Speed&#xa0;» est un nombre trop grand ou trop petit.</translation>
-    </message>
-    <message>
-        <source>The speed box holds at most %1 characters. The text was not entered.</source>
-        <extracomment>An edit of the speed box was refused; %1 is the most characters it holds. Its label reads &quot;Speed&quot; in every language: name the box so.</extracomment>
-        <translation>Le champ «&#xa0;Speed&#xa0;» contient au plus %1 caractères. Le texte n’a pas été saisi.</translation>
-    </message>
-    <message>
         <source>The rocket cannot go more than %1 twips below the top of the window. This step would take it %2 twips below.</source>
         <extracomment>%1 is the farthest the rocket may go, %2 how far this step of its flight would take it.</extracomment>
         <translation>La fusée ne peut pas descendre à plus de %1 twips sous le haut de la fenêtre. Ce pas l’amènerait à %2 twips en dessous.</translation>
@@ -66,17 +38,12 @@
         <extracomment>A step of the rocket&apos;s flight gave no number as its position.</extracomment>
         <translation>La fusée ne peut pas être placée à une position qui n’est pas un nombre.</translation>
     </message>
-    <message>
-        <source>The speed %1 groups its digits with %2, which the box does not read: type it without.</source>
-        <extracomment>%1 is the speed box&apos;s text, %2 the character that groups its digits there, both quoted. The box&apos;s label reads &quot;Speed&quot; in every language: name the box so.</extracomment>
-        <translation>La saisie %1 du champ «&#xa0;Speed&#xa0;» regroupe ses chiffres avec %2, que le champ ne lit pas&#xa0;: tapez-la sans ce signe.</translation>
-    </message>
 </context>
 <context>
     <name>Messages</name>
     <message>
         <source>The box must hold a number, but none was entered.</source>
-        <extracomment>Said of a text box the form gives no sentence of its own for.</extracomment>
+        <extracomment>Said of a text box the form gives no sentence of its own for, and no label names.</extracomment>
         <translation>Le champ doit contenir un nombre, mais aucun n’a été saisi.</translation>
     </message>
     <message>
@@ -124,6 +91,51 @@
         <source>The number %1 groups its digits with %2, which the box does not read: type it without.</source>
         <extracomment>%1 is the box&apos;s text, %2 the character that groups its digits there, both quoted.</extracomment>
         <translation>Le nombre %1 regroupe ses chiffres avec %2, que le champ ne lit pas&#xa0;: tapez-le sans ce signe.</translation>
+    </message>
+    <message>
+        <source>The box %1 must hold a number, but none was entered.</source>
+        <extracomment>%1 is the box&apos;s name, the caption of its label beside it, quoted.</extracomment>
+        <translation>Le champ %1 doit contenir un nombre, mais aucun n’a été saisi.</translation>
+    </message>
+    <message>
+        <source>The box %1 must hold a number, not %2.</source>
+        <extracomment>%1 is the box&apos;s name, the caption of its label beside it, and %2 the box&apos;s text, both quoted.</extracomment>
+        <translation>Le champ %1 doit contenir un nombre, pas %2.</translation>
+    </message>
+    <message>
+        <source>The number %2 in the box %1 can be read as %3 or as %4: type one of those.</source>
+        <extracomment>%1 is the box&apos;s name, the caption of its label beside it, %2 the box&apos;s text, %3 and %4 the same text with its point read as a digit-group separator and as a decimal point, all quoted.</extracomment>
+        <translation>La saisie %2 du champ %1 peut se lire %3 ou %4&#xa0;: tapez l’une des deux écritures.</translation>
+    </message>
+    <message>
+        <source>The number %2 in the box %1 groups its digits with %3, which the box does not read: type it without.</source>
+        <extracomment>%1 is the box&apos;s name, the caption of its label beside it, %2 the box&apos;s text, %3 the character that groups its digits there, all quoted.</extracomment>
+        <translation>La saisie %2 du champ %1 regroupe ses chiffres avec %3, que le champ ne lit pas&#xa0;: tapez-la sans ce signe.</translation>
+    </message>
+    <message>
+        <source>The number %2 in the box %1 is too large or too small.</source>
+        <extracomment>%1 is the box&apos;s name, the caption of its label beside it, and %2 the box&apos;s text, both quoted.</extracomment>
+        <translation>La saisie %2 du champ %1 est un nombre trop grand ou trop petit.</translation>
+    </message>
+    <message>
+        <source>The box %1 holds at most %2 characters. The text was not entered.</source>
+        <extracomment>%1 is the box&apos;s name, the caption of its label beside it, quoted; %2 the most characters the box holds.</extracomment>
+        <translation>Le champ %1 contient au plus %2 caractères. Le texte n’a pas été saisi.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot go more than %2 twips below the top of the window. This step would take it %3 twips below.</source>
+        <extracomment>%1 is the picture&apos;s name, the caption of its label beside it, quoted; %2 the farthest it may go, %3 how far this step would take it.</extracomment>
+        <translation>L’image %1 ne peut pas descendre à plus de %2 twips sous le haut de la fenêtre. Ce pas l’amènerait à %3 twips en dessous.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot go more than %2 twips above the top of the window. This step would take it %3 twips above.</source>
+        <extracomment>%1 is the picture&apos;s name, the caption of its label beside it, quoted; %2 the farthest it may go, %3 how far this step would take it.</extracomment>
+        <translation>L’image %1 ne peut pas monter à plus de %2 twips au-dessus du haut de la fenêtre. Ce pas l’amènerait à %3 twips au-dessus.</translation>
+    </message>
+    <message>
+        <source>The picture %1 cannot be placed at a position that is no number.</source>
+        <extracomment>%1 is the picture&apos;s name, the caption of its label beside it, quoted. A step gave no number as its position.</extracomment>
+        <translation>L’image %1 ne peut pas être placée à une position qui n’est pas un nombre.</translation>
     </message>
 </context>
 </TS>

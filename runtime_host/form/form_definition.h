@@ -4,6 +4,8 @@
 
 #pragma once
 
+#include "reporting/control_message.h"
+
 #include <algorithm>
 #include <optional>
 #include <span>
@@ -39,7 +41,8 @@ struct ControlDefinition
     std::optional<int> tabIndex; // none: the control never takes the focus
     // What a screen reader announces for a control whose own text does not say what it is:
     // none for a label or a button, which are known by their text. Unlike the text, it is
-    // translated, in the form's name as the context (QT_TRANSLATE_NOOP("Form1", "Speed")).
+    // translated, in the form's name as the context (QT_TRANSLATE_NOOP("Form1", "Rocket")). A
+    // control that a label names is known by the label's caption alone.
     std::string_view accessibleName = {};
 };
 
@@ -66,30 +69,6 @@ struct Announcement
 {
     std::string_view control;
     Moment when;
-    std::string_view text;
-};
-
-// What the host tells the person of a control, each a sentence of its own so that any language's
-// grammar fits; beside each kind, what its placeholders are.
-enum class MessageKind {
-    noNumber,         // the box is empty, or holds blanks only
-    notANumber,       // %1: the text, quoted
-    readsTwoWays,     // %1: the text; %2, %3: it with the point as a group separator, and as the
-                      // decimal point; all three quoted
-    unreadSeparator,  // %1: the text; %2: the character that groups its digits; both quoted
-    outOfRange,       // %1: the text, quoted
-    tooLong,          // %1: the most characters the box holds
-    tooFarBelow,      // %1: the farthest a control goes, %2: where the step would take it, in twips
-    tooFarAbove,      // the same
-    placedAtNoNumber, // none
-};
-
-// The form's own sentence for a message about one of its controls: a text of the form, translated
-// as its announcements are. A control without one is told of in the host's own words.
-struct ControlMessage
-{
-    std::string_view control;
-    MessageKind kind;
     std::string_view text;
 };
 

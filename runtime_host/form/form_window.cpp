@@ -4,16 +4,17 @@
 
 #include "form/form_window.h"
 
+#include "accessibility/command_button_accessibility.h"
 #include "accessibility/form_accessibility.h"
 #include "accessibility/text_box_accessibility.h"
-#include "form/twips.h"
+#include "reporting/translations.h"
 #include "widgets/cancel_key.h"
 #include "widgets/caption_label.h"
 #include "widgets/picture_box.h"
+#include "widgets/twips.h"
 
 #include <QAccessible>
 #include <QCloseEvent>
-#include <QCoreApplication>
 #include <QIcon>
 #include <QLineEdit>
 #include <QPushButton>
@@ -38,6 +39,14 @@ QAccessibleInterface* accessibleTextBox(const QString&, QObject* object)
 {
     auto* box = qobject_cast<QLineEdit*>(object);
     return box && dynamic_cast<FormWindow*>(box->parent()) ? new TextBoxAccessible(*box) : nullptr;
+}
+
+QAccessibleInterface* accessibleCommandButton(const QString&, QObject* object)
+{
+    auto* button = qobject_cast<QPushButton*>(object);
+    return button && dynamic_cast<FormWindow*>(button->parent())
+               ? new CommandButtonAccessible(*button)
+               : nullptr;
 }
 
 QWidget& createControl(const ControlDefinition& definition, std::string_view formName,
@@ -87,16 +96,12 @@ std::vector<const ControlDefinition*> inTabOrder(std::span<const ControlDefiniti
 
 } // namespace
 
-QString translatedFormText(std::string_view formName, std::string_view text)
-{
-    return QCoreApplication::translate(std::string(formName).c_str(), std::string(text).c_str());
-}
-
 FormWindow::FormWindow(const FormDefinition& form, std::function<void()> closing)
     : form(form), closing(std::move(closing))
 {
     QAccessible::installFactory(accessibleFormWindow); // once: it is not installed twice
     QAccessible::installFactory(accessibleTextBox);
+    QAccessible::installFactory(accessibleCommandButton);
     setObjectName(toQString(form.name));
     setWindowTitle(toQString(form.caption));
     setWindowIcon(QIcon(toQString(form.icon)));
@@ -143,6 +148,17 @@ QWidget* FormWindow::controlDescribedBy(std::string_view label) const
     };
     const auto found = std::ranges::find_if(form.relations, describes);
     return found == form.relations.end() ? nullptr : &control(found->to);
+}
+
+QString FormWindow::labelCaptionOf(const QWidget& control) const
+{
+    const auto labels = [&](const ControlRelation& relation) {
+        return relation.relation == Relation::labels &&
+               control.objectName() == toQString(relation.to);
+    };
+    const auto found = std::ranges::find_if(form.relations, labels);
+    return found == form.relations.end() ? QString()
+                                         : controlOfKind<QLabel>(found->from).text();
 }
 
 void FormWindow::focusFirstControl()

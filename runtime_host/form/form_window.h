@@ -29,6 +29,9 @@ public:
     // The control whose accessible description the label's caption is, if any.
     QWidget* controlDescribedBy(std::string_view label) const;
 
+    // The caption of the label that names the control, as the person sees it; empty if none does.
+    QString labelCaptionOf(const QWidget& control) const;
+
     // Gives the focus to the first control in tab order that can take it.
     void focusFirstControl();
 
@@ -48,7 +51,3 @@ template <typename Widget> Widget& FormWindow::controlOfKind(std::string_view na
         throw std::logic_error("the control " + std::string(name) + " is of another kind");
     return *widget;
 }
-
-// A text of the form's definition in the user's language: marked for translation with the form's
-// name as its context, QT_TRANSLATE_NOOP("Form1", "Speed").
-QString translatedFormText(std::string_view formName, std::string_view text);

@@ -11,6 +11,7 @@
 #include "platform/end_at_once.h"
 #include "reporting/failure.h"
 #include "reporting/failure_message.h"
+#include "reporting/translations.h"
 #include "widgets/length_bound.h"
 #include "widgets/picture_box.h"
 #include "widgets/refusal_notice.h"
@@ -100,6 +101,14 @@ Image Host::image(std::string_view name) const
 QWidget& Host::window() const
 {
     return *formWindow;
+}
+
+ControlSentences Host::sentencesAbout(const QWidget& control) const
+{
+    return {.formName = form.name,
+            .formsOwn = form.messages,
+            .control = control,
+            .labelCaption = formWindow->labelCaptionOf(control)};
 }
 
 QString Host::translated(std::string_view formText) const

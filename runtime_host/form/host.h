@@ -74,7 +74,7 @@ public:
     std::function<void()> bind(const QWidget& control, Procedure procedure);
 
     // The sentences of what the person is told about one of the form's controls.
-    ControlSentences sentencesAbout(const QWidget& control) const { return {form, control}; }
+    ControlSentences sentencesAbout(const QWidget& control) const;
 
     // Announcements go to screen readers, or to the function that tests set instead.
     using Announcer = std::function<void(const QString& message)>;

@@ -268,13 +268,17 @@ ParsedNumber parseNumber(QStringView text, QStringView localeDecimalPoint,
 
     const std::string& pointDecimal = asDecimal.empty() ? grouped : asDecimal;
     if (!pointDecimal.empty() && !pointGrouped.empty()) {
-        QString ungrouped = written.toString().remove(u'.');
-        ungrouped.removeIf([ownSeparator](QChar c) { return separatesGroups(c, ownSeparator); });
-        return {
-            .error = NumberError::Ambiguous,
-            .asDecimal = {.value = valueOf(pointDecimal),
-                          .text = written.toString().replace(u'.', localeDecimalPoint.toString())},
-            .asGrouped = {.value = valueOf(pointGrouped), .text = std::move(ungrouped)}};
+        // Each reading written as messages write numbers: without a group separator.
+        const auto withoutOwnSeparators = [ownSeparator](QString text) {
+            text.removeIf([ownSeparator](QChar c) { return separatesGroups(c, ownSeparator); });
+            return text;
+        };
+        return {.error = NumberError::Ambiguous,
+                .asDecimal = {.value = valueOf(pointDecimal),
+                              .text = withoutOwnSeparators(written.toString().replace(
+                                  u'.', localeDecimalPoint.toString()))},
+                .asGrouped = {.value = valueOf(pointGrouped),
+                              .text = withoutOwnSeparators(written.toString().remove(u'.'))}};
     }
     if (!pointDecimal.empty())
         return numberOf(pointDecimal);

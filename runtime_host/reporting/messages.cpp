@@ -4,8 +4,8 @@
 
 #include "reporting/messages.h"
 
-#include "form/form_window.h"
 #include "reporting/quoted_text.h"
+#include "reporting/translations.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -22,11 +22,12 @@ class Messages
     Q_DECLARE_TR_FUNCTIONS(Messages)
 };
 
+// Said of a control that no label names.
 QString hostSentence(MessageKind kind)
 {
     switch (kind) {
     case MessageKind::noNumber:
-        //: Said of a text box the form gives no sentence of its own for.
+        //: Said of a text box the form gives no sentence of its own for, and no label names.
         return Messages::tr("The box must hold a number, but none was entered.");
     case MessageKind::notANumber:
         //: %1 is the box's text, quoted.
@@ -60,18 +61,71 @@ QString hostSentence(MessageKind kind)
     return {};
 }
 
+// Said of a control that a label names: %1 is the label's caption, which is the program's own and
+// may change, so no translation names the control itself.
+QString hostSentenceNaming(MessageKind kind)
+{
+    switch (kind) {
+    case MessageKind::noNumber:
+        //: %1 is the box's name, the caption of its label beside it, quoted.
+        return Messages::tr("The box %1 must hold a number, but none was entered.");
+    case MessageKind::notANumber:
+        //: %1 is the box's name, the caption of its label beside it, and %2 the box's text, both
+        //: quoted.
+        return Messages::tr("The box %1 must hold a number, not %2.");
+    case MessageKind::readsTwoWays:
+        //: %1 is the box's name, the caption of its label beside it, %2 the box's text, %3 and %4
+        //: the same text with its point read as a digit-group separator and as a decimal point,
+        //: all quoted.
+        return Messages::tr("The number %2 in the box %1 can be read as %3 or as %4: type one of "
+                            "those.");
+    case MessageKind::unreadSeparator:
+        //: %1 is the box's name, the caption of its label beside it, %2 the box's text, %3 the
+        //: character that groups its digits there, all quoted.
+        return Messages::tr("The number %2 in the box %1 groups its digits with %3, which the box "
+                            "does not read: type it without.");
+    case MessageKind::outOfRange:
+        //: %1 is the box's name, the caption of its label beside it, and %2 the box's text, both
+        //: quoted.
+        return Messages::tr("The number %2 in the box %1 is too large or too small.");
+    case MessageKind::tooLong:
+        //: %1 is the box's name, the caption of its label beside it, quoted; %2 the most
+        //: characters the box holds.
+        return Messages::tr("The box %1 holds at most %2 characters. The text was not entered.");
+    case MessageKind::tooFarBelow:
+        //: %1 is the picture's name, the caption of its label beside it, quoted; %2 the farthest
+        //: it may go, %3 how far this step would take it.
+        return Messages::tr("The picture %1 cannot go more than %2 twips below the top of the "
+                            "window. This step would take it %3 twips below.");
+    case MessageKind::tooFarAbove:
+        //: %1 is the picture's name, the caption of its label beside it, quoted; %2 the farthest
+        //: it may go, %3 how far this step would take it.
+        return Messages::tr("The picture %1 cannot go more than %2 twips above the top of the "
+                            "window. This step would take it %3 twips above.");
+    case MessageKind::placedAtNoNumber:
+        //: %1 is the picture's name, the caption of its label beside it, quoted. A step gave no
+        //: number as its position.
+        return Messages::tr("The picture %1 cannot be placed at a position that is no number.");
+    }
+    return {};
+}
+
 } // namespace
 
 QString ControlSentences::of(MessageKind kind) const
 {
     const QString name = control.objectName();
-    const auto given = std::ranges::find_if(form.messages, [&](const ControlMessage& message) {
+    const auto given = std::ranges::find_if(formsOwn, [&](const ControlMessage& message) {
         return message.kind == kind &&
                name == QLatin1String(message.control.data(),
                                      static_cast<qsizetype>(message.control.size()));
     });
-    return given == form.messages.end() ? hostSentence(kind)
-                                        : translatedFormText(form.name, given->text);
+    const bool named = !labelCaption.isEmpty();
+    const QString sentence = given != formsOwn.end() ? translatedFormText(formName, given->text)
+                             : named                 ? hostSentenceNaming(kind)
+                                                     : hostSentence(kind);
+    // The name first, the values later: a text the person typed is never read for placeholders.
+    return named ? sentence.arg(quotedForMessage(labelCaption)) : sentence;
 }
 
 QString numberInMessage(double number)

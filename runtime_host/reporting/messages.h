@@ -4,21 +4,27 @@
 
 #pragma once
 
-#include "form/form_definition.h"
 #include "numbers/number_conversion.h"
+#include "reporting/control_message.h"
 
 #include <QString>
+
+#include <span>
+#include <string_view>
 
 class QWidget;
 
 // The wording of what the host tells the person about the form's controls, in the user's language.
 
-// The sentences for the messages about one of the form's controls: the form's own where its
-// definition gives one, else the host's.
+// The sentences for the messages about one of a form's controls: the form's own where its
+// definition gives one, else the host's; each with the control's name filled in where a label
+// names it.
 struct ControlSentences
 {
-    const FormDefinition& form;
+    std::string_view formName; // the translation context of the form's own sentences
+    std::span<const ControlMessage> formsOwn;
     const QWidget& control;
+    QString labelCaption = {}; // empty: no label names the control
 
     QString of(MessageKind kind) const;
 };

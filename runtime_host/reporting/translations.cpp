@@ -8,6 +8,8 @@
 #include <QLibraryInfo>
 #include <QLocale>
 
+#include <string>
+
 Translations::Translations()
 {
     // A language with no catalogue, English among them, keeps the texts as they are written.
@@ -18,4 +20,9 @@ Translations::Translations()
     if (program.load(language, QCoreApplication::applicationName(), QStringLiteral("_"),
                      QStringLiteral(":/i18n")))
         QCoreApplication::installTranslator(&program);
+}
+
+QString translatedFormText(std::string_view formName, std::string_view text)
+{
+    return QCoreApplication::translate(std::string(formName).c_str(), std::string(text).c_str());
 }

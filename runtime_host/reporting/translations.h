@@ -4,7 +4,10 @@
 
 #pragma once
 
+#include <QString>
 #include <QTranslator>
+
+#include <string_view>
 
 // The program's texts and Qt's own in the user's language, the default locale's, installed for as
 // long as this lives: Qt's from its translations folder, the program's from its resources, named
@@ -20,3 +23,7 @@ private:
     QTranslator qt;
     QTranslator program;
 };
+
+// A text of a form's definition in the user's language: marked for translation with the form's
+// name as its context, QT_TRANSLATE_NOOP("Form1", "Rocket").
+QString translatedFormText(std::string_view formName, std::string_view text);

@@ -4,7 +4,7 @@
 
 #include "widgets/picture_box.h"
 
-#include "form/twips.h"
+#include "widgets/twips.h"
 
 #include <QFileInfo>
 #include <QPainter>

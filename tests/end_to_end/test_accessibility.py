@@ -5,8 +5,9 @@
 """The launcher as a screen reader sees it, over the real desktop stack.
 
 Run inside a session bus of its own on an X server of its own (see tests/CMakeLists.txt):
-    xvfb-run -a dbus-run-session -- /usr/bin/python3 test_accessibility.py PROGRAM HEADING
-where HEADING is the heading's first text, as the window's definition has it.
+    xvfb-run -a dbus-run-session -- /usr/bin/python3 test_accessibility.py PROGRAM HEADING SPEED_LABEL
+where HEADING is the heading's first text and SPEED_LABEL the caption of the speed box's label, as
+the window's definition has them.
 It starts the accessibility bus, the registry, a window manager and the program, reads the tree
 with pyatspi as a screen reader does, drives the window with xdotool and checks the tree and the
 events a screen reader receives.
@@ -26,6 +27,7 @@ from checks import check, exit_status
 
 PROGRAM = sys.argv[1]
 HEADING = sys.argv[2]
+SPEED_LABEL = sys.argv[3]
 LAUNCH_PAD = "The rocket is on the launch pad"
 FLYING = "The rocket is flying"
 OUT_OF_SIGHT = "The rocket is out of sight"
@@ -226,8 +228,9 @@ def main():
         check(eventually(lambda: has_state(frame, pyatspi.STATE_ACTIVE)), "the window is active")
 
         heading = child(frame, pyatspi.ROLE_LABEL, HEADING)
-        speed_label = child(frame, pyatspi.ROLE_LABEL, "Speed")
-        speed_box = child(frame, pyatspi.ROLE_TEXT, "Speed")
+        speed_label = child(frame, pyatspi.ROLE_LABEL, SPEED_LABEL)
+        # Named by its label alone, as it is seen.
+        speed_box = child(frame, pyatspi.ROLE_TEXT, SPEED_LABEL)
         start_button = child(frame, pyatspi.ROLE_PUSH_BUTTON, "Start")
         launch = child(frame, pyatspi.ROLE_PUSH_BUTTON, "Launch")
         quit_button = child(frame, pyatspi.ROLE_PUSH_BUTTON, "Quit")

@@ -27,32 +27,36 @@ struct Messages
     QString runDown;
 };
 
+// They name the box as it is seen and heard: by its label's caption, the same in every language.
+const QString speedLabel = labelCaptionOf("txtSpeed");
+
 const Messages english{
-    .noSpeed = "The speed must be a number, but none was entered.",
-    .notANumber = "The speed must be a number, not \u201C%1\u201D.",
-    .outOfRange = "The speed \u201C%1\u201D is too large or too small a number.",
+    .noSpeed = "The box \u201C" + speedLabel + "\u201D must hold a number, but none was entered.",
+    .notANumber = "The box \u201C" + speedLabel + "\u201D must hold a number, not \u201C%1\u201D.",
+    .outOfRange = "The number \u201C%1\u201D in the box \u201C" + speedLabel +
+                  "\u201D is too large or too small.",
     // Numbers as the box reads them back, with no group separator.
     .runDown = "The rocket cannot go more than 100000000 twips below the top of the window. This "
                "step would take it 120003000 twips below.",
 };
-// They name the box as it is seen and heard: by its label, "Speed" in every language.
 const Messages german{
-    .noSpeed =
-        "Das Feld \u201ESpeed\u201C muss eine Zahl enthalten, es wurde aber keine eingegeben.",
-    .notANumber = "Das Feld \u201ESpeed\u201C muss eine Zahl enthalten, nicht \u201E%1\u201C.",
-    .outOfRange = "Die Eingabe \u201E%1\u201C im Feld \u201ESpeed\u201C ist als Zahl zu gro\u00DF "
-                  "oder zu klein.",
+    .noSpeed = "Das Feld \u201E" + speedLabel +
+               "\u201C muss eine Zahl enthalten, es wurde aber keine eingegeben.",
+    .notANumber =
+        "Das Feld \u201E" + speedLabel + "\u201C muss eine Zahl enthalten, nicht \u201E%1\u201C.",
+    .outOfRange = "Die Eingabe \u201E%1\u201C im Feld \u201E" + speedLabel +
+                  "\u201C ist als Zahl zu gro\u00DF oder zu klein.",
     .runDown = "Die Rakete kann nicht mehr als 100000000 Twips unter den oberen Rand des Fensters "
                "gelangen. Dieser Schritt br\u00E4chte sie 120003000 Twips darunter.",
 };
 // With French quotation marks and the no-break spaces inside them.
 const Messages french{
-    .noSpeed = "Le champ \u00AB\u00A0Speed\u00A0\u00BB doit contenir un nombre, mais aucun "
-               "n\u2019a \u00E9t\u00E9 saisi.",
-    .notANumber = "Le champ \u00AB\u00A0Speed\u00A0\u00BB doit contenir un nombre, pas "
-                  "\u00AB\u00A0%1\u00A0\u00BB.",
-    .outOfRange = "La saisie \u00AB\u00A0%1\u00A0\u00BB du champ \u00AB\u00A0Speed\u00A0\u00BB "
-                  "est un nombre trop grand ou trop petit.",
+    .noSpeed = "Le champ \u00AB\u00A0" + speedLabel +
+               "\u00A0\u00BB doit contenir un nombre, mais aucun n\u2019a \u00E9t\u00E9 saisi.",
+    .notANumber = "Le champ \u00AB\u00A0" + speedLabel +
+                  "\u00A0\u00BB doit contenir un nombre, pas \u00AB\u00A0%1\u00A0\u00BB.",
+    .outOfRange = "La saisie \u00AB\u00A0%1\u00A0\u00BB du champ \u00AB\u00A0" + speedLabel +
+                  "\u00A0\u00BB est un nombre trop grand ou trop petit.",
     .runDown = "La fus\u00E9e ne peut pas descendre \u00E0 plus de 100000000 twips sous le haut de "
                "la fen\u00EAtre. Ce pas l\u2019am\u00E8nerait \u00E0 120003000 twips en dessous.",
 };

@@ -5,7 +5,8 @@
 """What a blind user hears: Debian's own screen reader, Orca, reading the launcher.
 
 Run inside a session bus of its own on an X server of its own (see tests/CMakeLists.txt):
-    xvfb-run -a dbus-run-session -- /usr/bin/python3 test_screen_reader.py PROGRAM QT_VERSION
+    xvfb-run -a dbus-run-session -- /usr/bin/python3 test_screen_reader.py PROGRAM QT_VERSION SPEED_LABEL
+where SPEED_LABEL is the caption of the speed box's label, as the window's definition has it.
 It starts the accessibility bus and registry, a window manager, speech-dispatcher with a module
 that records what it is given instead of playing it, and Orca, in a process namespace of its own
 where no other Orca is in sight, which writes every utterance to its debug file as it hands it to
@@ -45,6 +46,7 @@ from checks import check, exit_status  # noqa: E402
 
 PROGRAM = sys.argv[1]
 QT_VERSION = tuple(int(part) for part in sys.argv[2].split("."))
+SPEED_LABEL = sys.argv[3]
 # AT-SPI tells its version from 2.50 on; the older one Debian has is 2.46.
 ATSPI_VERSION = tuple(Atspi.get_version()) if hasattr(Atspi, "get_version") else (2, 46, 0)
 ORCA_VERSION = int(re.match(r"(?:Orca version )?(\d+)\.",
@@ -312,24 +314,25 @@ class Said:
         self.not_a_number = not_a_number
 
 
+# The speed box is named by its label alone, whose caption is the program's own, and every message
+# about the box names it so.
 ENGLISH = Said(
-    "en_US.UTF-8", "Form1 frame", ("button", "push button"), "Speed text.", "selected",
+    "en_US.UTF-8", "Form1 frame", ("button", "push button"), "%s text." % SPEED_LABEL, "selected",
     orca_48_or("Text unselected.", "Selection deleted."), "notification", "alert",
     ("The rocket is on the launch pad", "The rocket is flying", "The rocket is out of sight",
-     "The speed box holds at most 10000 characters. The text was not entered."),
-    "The speed must be a number, not \u201Cabc\u201D.")
+     "The box \u201C%s\u201D holds at most 10000 characters. The text was not entered."
+     % SPEED_LABEL),
+    "The box \u201C%s\u201D must hold a number, not \u201Cabc\u201D." % SPEED_LABEL)
 
-# Orca names a text box by its label first, and the label's caption is the program's own; Orca 48
-# adds the box's name, which is German.
 GERMAN = Said(
-    "de_DE.UTF-8", "Form1 Rahmen", ("Knopf", "Druckknopf"),
-    orca_48_or("Speed Geschwindigkeit Text.", "Speed Text."), "ausgew\u00E4hlt",
+    "de_DE.UTF-8", "Form1 Rahmen", ("Knopf", "Druckknopf"), "%s Text." % SPEED_LABEL,
+    "ausgew\u00E4hlt",
     orca_48_or("Text ist nicht mehr ausgew\u00E4hlt.", "Auswahl gel\u00F6scht."),
     "Benachrichtigung", "Alarm",
     ("Die Rakete steht auf der Startrampe", "Die Rakete fliegt", "Die Rakete ist au\u00DFer Sicht",
-     "Das Feld \u201ESpeed\u201C fasst h\u00F6chstens 10000 Zeichen. Der Text wurde "
-     "nicht \u00FCbernommen."),
-    "Das Feld \u201ESpeed\u201C muss eine Zahl enthalten, nicht \u201Eabc\u201C.")
+     "Das Feld \u201E%s\u201C fasst h\u00F6chstens 10000 Zeichen. Der Text wurde "
+     "nicht \u00FCbernommen." % SPEED_LABEL),
+    "Das Feld \u201E%s\u201C muss eine Zahl enthalten, nicht \u201Eabc\u201C." % SPEED_LABEL)
 
 
 def hear_the_program(desktop, said):

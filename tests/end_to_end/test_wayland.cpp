@@ -102,7 +102,8 @@ void WaylandTest::badSpeedShowsAMessageThatGoesWithReturn()
     QTRY_VERIFY_WITH_TIMEOUT((message = program.otherWindow()).has_value(), 20000);
     QCOMPARE(message->title, "Form1");
     desktop->parkPointer();
-    const QImage expected = messageAsShown("The speed must be a number, not \u201Cabc\u201D.");
+    const QImage expected = messageAsShown("The box \u201C" + labelCaptionOf("txtSpeed") +
+                                           "\u201D must hold a number, not \u201Cabc\u201D.");
     const auto shownMessage = [&] { return desktop->screenshot().copy(message->clientArea); };
     if (!QTest::qWaitFor([&] { return shownMessage() == expected; }, 10000)) {
         shownMessage().save("wayland-message-shown.png");
