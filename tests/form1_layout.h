@@ -4,8 +4,8 @@
 
 #pragma once
 
-#include "widgets/twips.h"
 #include "form1_definition.h"
+#include "widgets/twips.h"
 
 #include <QRect>
 #include <QSize>
@@ -56,6 +56,7 @@ inline QString labelCaptionOf(std::string_view control)
         return relation.relation == Relation::labels && relation.to == control;
     });
     if (found == relations.end())
-        qFatal("no label names %.*s in the window's definition", int(control.size()), control.data());
+        qFatal("no label names %.*s in the window's definition", int(control.size()),
+               control.data());
     return definedText(found->from);
 }

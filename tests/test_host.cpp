@@ -150,15 +150,13 @@ void HostTest::messagesAreTheFormsOwnOrTheHosts_data()
     QTest::addColumn<QString>("box");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("report");
-    QTest::newRow("the form's") << "txtValue" << "abc"
-                                << "The value must be a number, not \u201Cabc\u201D.";
-    QTest::newRow("the host's") << "txtValue" << ""
-                                << "The box must hold a number, but none was entered.";
+    // clang-format off
+    QTest::newRow("the form's") << "txtValue" << "abc" << "The value must be a number, not \u201Cabc\u201D.";
+    QTest::newRow("the host's") << "txtValue" << "" << "The box must hold a number, but none was entered.";
     // Named by its label's caption, which comes first.
-    QTest::newRow("the form's, naming the box")
-        << "txtCount" << "abc" << "Type a number into \u201CCount\u201D, not \u201Cabc\u201D.";
-    QTest::newRow("the host's, naming the box")
-        << "txtCount" << "" << "The box \u201CCount\u201D must hold a number, but none was entered.";
+    QTest::newRow("the form's, naming the box") << "txtCount" << "abc" << "Type a number into \u201CCount\u201D, not \u201Cabc\u201D.";
+    QTest::newRow("the host's, naming the box") << "txtCount" << "" << "The box \u201CCount\u201D must hold a number, but none was entered.";
+    // clang-format on
 }
 
 void HostTest::messagesAreTheFormsOwnOrTheHosts()

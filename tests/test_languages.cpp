@@ -360,8 +360,7 @@ void LanguagesTest::fixedCaptionsStayAsTheyAre()
     const auto announced = [&](QWidget* control) {
         return QAccessible::queryAccessibleInterface(control);
     };
-    QCOMPARE(announced(launcher.txtSpeed())->text(QAccessible::Name),
-             labelCaptionOf("txtSpeed"));
+    QCOMPARE(announced(launcher.txtSpeed())->text(QAccessible::Name), labelCaptionOf("txtSpeed"));
     QCOMPARE(announced(launcher.imgRocket())->text(QAccessible::Name), rocket);
     QCOMPARE(announced(launcher.cmdStart())
                  ->actionInterface()

@@ -439,7 +439,8 @@ void LauncherWindowTest::controlsAreAnnouncedByNameAndRole_data()
     // Labels and buttons by their captions, the speed box by its label's.
     QTest::newRow("heading") << "lblPrompt" << QAccessible::StaticText << definedText("lblPrompt");
     QTest::newRow("speed label") << "Label1" << QAccessible::StaticText << definedText("Label1");
-    QTest::newRow("speed box") << "txtSpeed" << QAccessible::EditableText << labelCaptionOf("txtSpeed");
+    QTest::newRow("speed box") << "txtSpeed" << QAccessible::EditableText
+                               << labelCaptionOf("txtSpeed");
     QTest::newRow("Start") << "cmdStart" << QAccessible::Button << definedText("cmdStart");
     QTest::newRow("Launch") << "cmdLaunch" << QAccessible::Button << definedText("cmdLaunch");
     QTest::newRow("Quit") << "cmdQuit" << QAccessible::Button << definedText("cmdQuit");

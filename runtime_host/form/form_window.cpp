@@ -157,8 +157,7 @@ QString FormWindow::labelCaptionOf(const QWidget& control) const
                control.objectName() == toQString(relation.to);
     };
     const auto found = std::ranges::find_if(form.relations, labels);
-    return found == form.relations.end() ? QString()
-                                         : controlOfKind<QLabel>(found->from).text();
+    return found == form.relations.end() ? QString() : controlOfKind<QLabel>(found->from).text();
 }
 
 void FormWindow::focusFirstControl()

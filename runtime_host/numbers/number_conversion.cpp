@@ -275,8 +275,8 @@ ParsedNumber parseNumber(QStringView text, QStringView localeDecimalPoint,
         };
         return {.error = NumberError::Ambiguous,
                 .asDecimal = {.value = valueOf(pointDecimal),
-                              .text = withoutOwnSeparators(written.toString().replace(
-                                  u'.', localeDecimalPoint.toString()))},
+                              .text = withoutOwnSeparators(
+                                  written.toString().replace(u'.', localeDecimalPoint.toString()))},
                 .asGrouped = {.value = valueOf(pointGrouped),
                               .text = withoutOwnSeparators(written.toString().remove(u'.'))}};
     }
