@@ -129,7 +129,7 @@ void BadInputTest::endsInAFlightOrTheMessage_data()
         row("1.000,5") << locale << "1.000,5" << Entry::Typed << (inGerman ? noMessage : notANumber("1.000,5"));
         if (inGerman)
             row("-1.000") << locale << "-1.000" << Entry::Typed
-                          << "Die Eingabe \u201E-1.000\u201C im Feld \u201ESpeed\u201C l\u00E4sst sich als "
+                          << "Die Eingabe \u201E-1.000\u201C im Feld \u201E" + speedLabel + "\u201C l\u00E4sst sich als "
                              "\u201E-1000\u201C oder als \u201E-1,000\u201C lesen: Geben Sie eine der beiden "
                              "Schreibweisen ein.";
         row("control characters") << locale << controlCharacters << Entry::Pasted
