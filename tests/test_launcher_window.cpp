@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
@@ -18,6 +19,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
@@ -68,6 +70,7 @@ private slots:
     void negativeSpeedFliesDown();
     void fractionsOfATwipAccumulate();
     void tooSmallASpeedLeavesTheRocket();
+    void flightIsPaintedAtTheDisplaysPace();
 
     void everyEditEnablesLaunch();
 
@@ -961,6 +964,64 @@ void LauncherWindowTest::tooSmallASpeedLeavesTheRocket()
     Launcher launcher;
     const Watchdog watchdog(launcher);
     QCOMPARE(topDuringTheFlight(launcher, [&] { launcher.fly("0.0001"); }), 3000.0f);
+}
+
+namespace {
+
+// Counts the paints of the window itself: one for each frame that uncovers some of it.
+class WindowPaints : public QObject
+{
+public:
+    explicit WindowPaints(QWidget& window) : window(window) { window.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &window && event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+
+private:
+    QWidget& window;
+};
+
+} // namespace
+
+// The steps run back to back, each reading the top as the last one set it, yet the window is
+// painted only when the screen can show a frame, at most once a refresh, and the rocket's last
+// place is on the screen as the flight ends.
+void LauncherWindowTest::flightIsPaintedAtTheDisplaysPace()
+{
+    Launcher launcher;
+    const Watchdog watchdog(launcher);
+    Launcher::click(launcher.cmdStart());
+    launcher.typeSpeed("1"); // 8001 steps, a new pixel row every 15
+    QTest::qWait(50);        // Start's paints are done
+    float topSeenFromThePump = 0;
+    duringFlight([&] { topSeenFromThePump = launcher.rocketTop(); }, 2);
+    const WindowPaints paints(launcher.window());
+    QElapsedTimer flight;
+    flight.start();
+    Launcher::click(launcher.cmdLaunch());
+    const double refreshes = static_cast<double>(flight.elapsed()) *
+                             launcher.window().screen()->refreshRate() / 1000;
+
+    QCOMPARE(launcher.rocketTop(), endOfAFlightAt(1));
+    // Beyond the frames: Launch pressed and released, drawn over the window, and the last frame.
+    QVERIFY2(paints.count <= refreshes + 4, qPrintable(QString("%1 paints in %2 refreshes")
+                                                            .arg(paints.count)
+                                                            .arg(refreshes)));
+    QVERIFY2(topSeenFromThePump < 3000 && topSeenFromThePump > endOfAFlightAt(1) &&
+                 topSeenFromThePump == std::round(topSeenFromThePump),
+             qPrintable(QString::number(topSeenFromThePump)));
+    // On the offscreen platform the screen holds what the window last flushed. At 200% Qt 6.4
+    // grabs only its top left, its size in pixels at 100%.
+    QWidget& window = launcher.window();
+    QCOMPARE(launcher.imgRocket()->y(), std::lround(endOfAFlightAt(1) / 15));
+    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+    QCOMPARE(shown, window.grab().toImage().copy(QRect(QPoint(), shown.size())));
 }
 
 void LauncherWindowTest::everyEditEnablesLaunch()
