@@ -1005,14 +1005,13 @@ void LauncherWindowTest::flightIsPaintedAtTheDisplaysPace()
     QElapsedTimer flight;
     flight.start();
     Launcher::click(launcher.cmdLaunch());
-    const double refreshes = static_cast<double>(flight.elapsed()) *
-                             launcher.window().screen()->refreshRate() / 1000;
+    const double refreshes =
+        static_cast<double>(flight.elapsed()) * launcher.window().screen()->refreshRate() / 1000;
 
     QCOMPARE(launcher.rocketTop(), endOfAFlightAt(1));
     // Beyond the frames: Launch pressed and released, drawn over the window, and the last frame.
-    QVERIFY2(paints.count <= refreshes + 4, qPrintable(QString("%1 paints in %2 refreshes")
-                                                            .arg(paints.count)
-                                                            .arg(refreshes)));
+    QVERIFY2(paints.count <= refreshes + 4,
+             qPrintable(QString("%1 paints in %2 refreshes").arg(paints.count).arg(refreshes)));
     QVERIFY2(topSeenFromThePump < 3000 && topSeenFromThePump > endOfAFlightAt(1) &&
                  topSeenFromThePump == std::round(topSeenFromThePump),
              qPrintable(QString::number(topSeenFromThePump)));
