@@ -7,6 +7,7 @@
 #include "form1_layout.h"
 #include "launcher.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
@@ -23,6 +24,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -71,6 +73,7 @@ private slots:
     void fractionsOfATwipAccumulate();
     void tooSmallASpeedLeavesTheRocket();
     void flightIsPaintedAtTheDisplaysPace();
+    void everyFrameShownIsTheWindowDrawnAfresh();
 
     void everyEditEnablesLaunch();
 
@@ -1021,6 +1024,36 @@ void LauncherWindowTest::flightIsPaintedAtTheDisplaysPace()
     QCOMPARE(launcher.imgRocket()->y(), std::lround(endOfAFlightAt(1) / 15));
     const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
     QCOMPARE(shown, window.grab().toImage().copy(QRect(QPoint(), shown.size())));
+}
+
+// However many steps a frame leaves out, the screen shows at every step the rocket's column as the
+// window draws it afresh: the rocket at its place, nothing stale beneath or above it.
+void LauncherWindowTest::everyFrameShownIsTheWindowDrawnAfresh()
+{
+    Launcher launcher;
+    const Watchdog watchdog(launcher);
+    Launcher::click(launcher.cmdStart());
+    launcher.typeSpeed("15");
+    QTest::qWait(50);
+    QWidget& window = launcher.window();
+    const qreal scale = window.devicePixelRatio();
+    const QRect column(QPoint(pixelsOf("imgRocket").x(), 0) * scale,
+                       QSize(pixelsOf("imgRocket").width(), window.height()) * scale);
+    QStringList stale;
+    std::set<int> rowsShown;
+    // At each step's pump, before it handles anything: the frames of the steps before it.
+    const QMetaObject::Connection pumps = QObject::connect(
+        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] {
+            const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
+            const QRect compared = column & shown.rect(); // at 200% Qt 6.4 grabs the top left
+            if (shown.copy(compared) != window.grab().toImage().copy(compared))
+                stale << QString::number(launcher.rocketTop());
+            rowsShown.insert(launcher.imgRocket()->y());
+        });
+    Launcher::click(launcher.cmdLaunch());
+    QObject::disconnect(pumps);
+    QVERIFY2(stale.isEmpty(), qPrintable("stale at the tops " + stale.join(", ")));
+    QVERIFY2(rowsShown.size() > 3, "the flight showed too few frames to tell");
 }
 
 void LauncherWindowTest::everyEditEnablesLaunch()
