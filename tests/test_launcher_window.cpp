@@ -1026,8 +1026,9 @@ void LauncherWindowTest::flightIsPaintedAtTheDisplaysPace()
     QCOMPARE(shown, window.grab().toImage().copy(QRect(QPoint(), shown.size())));
 }
 
-// However many steps a frame leaves out, the screen shows at every step the rocket's column as the
-// window draws it afresh: the rocket at its place, nothing stale beneath or above it.
+// However many steps a frame leaves out, at every step the screen shows the rocket's column as the
+// window draws it afresh with the rocket where its control is, which is where a screen reader
+// reads it: nothing stale beneath or above it, and no place the screen has not shown yet.
 void LauncherWindowTest::everyFrameShownIsTheWindowDrawnAfresh()
 {
     Launcher launcher;
@@ -1039,7 +1040,7 @@ void LauncherWindowTest::everyFrameShownIsTheWindowDrawnAfresh()
     const qreal scale = window.devicePixelRatio();
     const QRect column(QPoint(pixelsOf("imgRocket").x(), 0) * scale,
                        QSize(pixelsOf("imgRocket").width(), window.height()) * scale);
-    QStringList stale;
+    QStringList differing;
     std::set<int> rowsShown;
     // At each step's pump, before it handles anything: the frames of the steps before it.
     const QMetaObject::Connection pumps = QObject::connect(
@@ -1047,12 +1048,13 @@ void LauncherWindowTest::everyFrameShownIsTheWindowDrawnAfresh()
             const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
             const QRect compared = column & shown.rect(); // at 200% Qt 6.4 grabs the top left
             if (shown.copy(compared) != window.grab().toImage().copy(compared))
-                stale << QString::number(launcher.rocketTop());
+                differing << QString::number(launcher.rocketTop());
             rowsShown.insert(launcher.imgRocket()->y());
         });
     Launcher::click(launcher.cmdLaunch());
     QObject::disconnect(pumps);
-    QVERIFY2(stale.isEmpty(), qPrintable("stale at the tops " + stale.join(", ")));
+    QVERIFY2(differing.isEmpty(),
+             qPrintable("other than shown at the tops " + differing.join(", ")));
     QVERIFY2(rowsShown.size() > 3, "the flight showed too few frames to tell");
 }
 
