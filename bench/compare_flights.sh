@@ -41,7 +41,7 @@ on_display() {
         local compositor=$!
         for _ in $(seq 100); do [ -S "$runtime/wayland-bench" ] && break; sleep 0.1; done
         sleep 1
-        env -u DISPLAY XDG_RUNTIME_DIR=$runtime WAYLAND_DISPLAY=wayland-bench QT_QPA_PLATFORM=wayland "$@" ||
+        env -u DISPLAY XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=wayland-bench QT_QPA_PLATFORM=wayland "$@" ||
             status=$?
         kill $compositor
         wait $compositor || true
@@ -69,7 +69,7 @@ count() {
     else
         dump=$(ls "$dir"/callgrind.*-01)
     fi
-    instructions=$(awk '/^(summary|totals):/ { print $2; exit }' $dump)
+    instructions=$(awk '/^(summary|totals):/ { print $2; exit }' "$dump")
     echo $((instructions / steps)) >"$out"
 }
 

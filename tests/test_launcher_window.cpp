@@ -1022,8 +1022,8 @@ void LauncherWindowTest::flightIsPaintedAtTheDisplaysPace()
     // grabs only its top left, its size in pixels at 100%.
     QWidget& window = launcher.window();
     QCOMPARE(launcher.imgRocket()->y(), std::lround(endOfAFlightAt(1) / 15));
-    const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
-    QCOMPARE(shown, window.grab().toImage().copy(QRect(QPoint(), shown.size())));
+    const QImage onScreen = window.screen()->grabWindow(window.winId()).toImage();
+    QCOMPARE(onScreen, window.grab().toImage().copy(QRect(QPoint(), onScreen.size())));
 }
 
 // However many steps a frame leaves out, at every step the screen shows the rocket's column as the
@@ -1045,9 +1045,9 @@ void LauncherWindowTest::everyFrameShownIsTheWindowDrawnAfresh()
     // At each step's pump, before it handles anything: the frames of the steps before it.
     const QMetaObject::Connection pumps = QObject::connect(
         QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] {
-            const QImage shown = window.screen()->grabWindow(window.winId()).toImage();
-            const QRect compared = column & shown.rect(); // at 200% Qt 6.4 grabs the top left
-            if (shown.copy(compared) != window.grab().toImage().copy(compared))
+            const QImage onScreen = window.screen()->grabWindow(window.winId()).toImage();
+            const QRect compared = column & onScreen.rect(); // at 200% Qt 6.4 grabs the top left
+            if (onScreen.copy(compared) != window.grab().toImage().copy(compared))
                 differing << QString::number(launcher.rocketTop());
             rowsShown.insert(launcher.imgRocket()->y());
         });
