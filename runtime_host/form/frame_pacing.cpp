@@ -96,8 +96,8 @@ void FramePacing::requestFrame()
         return;
     }
     frameRequested = true;
-    refreshTimer.start(std::chrono::ceil<std::chrono::milliseconds>(interval - since).count(),
-                       Qt::PreciseTimer, this);
+    const auto wait = std::chrono::ceil<std::chrono::milliseconds>(interval - since);
+    refreshTimer.start(static_cast<int>(wait.count()), Qt::PreciseTimer, this);
 }
 
 bool FramePacing::eventFilter(QObject* watched, QEvent* event)
