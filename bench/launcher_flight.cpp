@@ -7,6 +7,7 @@
 #include "form1_definition.h"
 #include "settle.h"
 
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
@@ -33,7 +34,12 @@ void LauncherFlight::prepare()
     QTest::mouseClick(&control<QPushButton>("cmdStart"), Qt::LeftButton);
     QLineEdit& speedBox = control<QLineEdit>("txtSpeed");
     speedBox.selectAll();
-    QTest::keyClicks(&speedBox, speedText);
+    // On Wayland QtTest's key events crash in Qt 6.4 where the seat has no keyboard (a headless
+    // compositor's), and Qt tells nothing of the seat: there the speed goes in as a paste does.
+    if (QGuiApplication::platformName().startsWith(u"wayland"))
+        speedBox.insert(speedText);
+    else
+        QTest::keyClicks(&speedBox, speedText);
     settle();
 }
 

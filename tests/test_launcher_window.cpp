@@ -7,9 +7,11 @@
 #include "form1_layout.h"
 #include "launcher.h"
 
+#include <QAbstractEventDispatcher>
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QElapsedTimer>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
@@ -18,9 +20,11 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <condition_variable>
 #include <cstdlib>
 #include <mutex>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -89,6 +93,8 @@ private slots:
     void negativeSpeedFliesDown();
     void fractionsOfATwipAccumulate();
     void tooSmallASpeedLeavesTheRocket();
+    void flightIsPaintedAtTheDisplaysPace();
+    void everyFrameShownIsTheWindowDrawnAfresh();
 
     void everyEditEnablesLaunch();
 
@@ -983,6 +989,95 @@ void LauncherWindowTest::tooSmallASpeedLeavesTheRocket()
     Launcher launcher;
     const Watchdog watchdog(launcher);
     QCOMPARE(topDuringTheFlight(launcher, [&] { launcher.fly("0.0001"); }), 3000.0f);
+}
+
+namespace {
+
+// Counts the paints of the window itself: one for each frame that uncovers some of it.
+class WindowPaints : public QObject
+{
+public:
+    explicit WindowPaints(QWidget& window) : window(window) { window.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &window && event->type() == QEvent::Paint)
+            ++count;
+        return false;
+    }
+
+private:
+    QWidget& window;
+};
+
+} // namespace
+
+// The steps run back to back, each reading the top as the last one set it, yet the window is
+// painted only when the screen can show a frame, at most once a refresh, and the rocket's last
+// place is on the screen as the flight ends.
+void LauncherWindowTest::flightIsPaintedAtTheDisplaysPace()
+{
+    Launcher launcher;
+    const Watchdog watchdog(launcher);
+    Launcher::click(launcher.cmdStart());
+    launcher.typeSpeed("1"); // 8001 steps, a new pixel row every 15
+    QTest::qWait(50);        // Start's paints are done
+    float topSeenFromThePump = 0;
+    duringFlight([&] { topSeenFromThePump = launcher.rocketTop(); }, 2);
+    const WindowPaints paints(launcher.window());
+    QElapsedTimer flight;
+    flight.start();
+    Launcher::click(launcher.cmdLaunch());
+    const double refreshes =
+        static_cast<double>(flight.elapsed()) * launcher.window().screen()->refreshRate() / 1000;
+
+    QCOMPARE(launcher.rocketTop(), endOfAFlightAt(1));
+    // Beyond the frames: Launch pressed and released, drawn over the window, and the last frame.
+    QVERIFY2(paints.count <= refreshes + 4,
+             qPrintable(QString("%1 paints in %2 refreshes").arg(paints.count).arg(refreshes)));
+    QVERIFY2(topSeenFromThePump < 3000 && topSeenFromThePump > endOfAFlightAt(1) &&
+                 topSeenFromThePump == std::round(topSeenFromThePump),
+             qPrintable(QString::number(topSeenFromThePump)));
+    // On the offscreen platform the screen holds what the window last flushed. At 200% Qt 6.4
+    // grabs only its top left, its size in pixels at 100%.
+    QWidget& window = launcher.window();
+    QCOMPARE(launcher.imgRocket()->y(), std::lround(endOfAFlightAt(1) / 15));
+    const QImage onScreen = window.screen()->grabWindow(window.winId()).toImage();
+    QCOMPARE(onScreen, window.grab().toImage().copy(QRect(QPoint(), onScreen.size())));
+}
+
+// However many steps a frame leaves out, at every step the screen shows the rocket's column as the
+// window draws it afresh with the rocket where its control is, which is where a screen reader
+// reads it: nothing stale beneath or above it, and no place the screen has not shown yet.
+void LauncherWindowTest::everyFrameShownIsTheWindowDrawnAfresh()
+{
+    Launcher launcher;
+    const Watchdog watchdog(launcher);
+    Launcher::click(launcher.cmdStart());
+    launcher.typeSpeed("15");
+    QTest::qWait(50);
+    QWidget& window = launcher.window();
+    const qreal scale = window.devicePixelRatio();
+    const QRect column(QPoint(pixelsOf("imgRocket").x(), 0) * scale,
+                       QSize(pixelsOf("imgRocket").width(), window.height()) * scale);
+    QStringList differing;
+    std::set<int> rowsShown;
+    // At each step's pump, before it handles anything: the frames of the steps before it.
+    const QMetaObject::Connection pumps = QObject::connect(
+        QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] {
+            const QImage onScreen = window.screen()->grabWindow(window.winId()).toImage();
+            const QRect compared = column & onScreen.rect(); // at 200% Qt 6.4 grabs the top left
+            if (onScreen.copy(compared) != window.grab().toImage().copy(compared))
+                differing << QString::number(launcher.rocketTop());
+            rowsShown.insert(launcher.imgRocket()->y());
+        });
+    Launcher::click(launcher.cmdLaunch());
+    QObject::disconnect(pumps);
+    QVERIFY2(differing.isEmpty(),
+             qPrintable("other than shown at the tops " + differing.join(", ")));
+    QVERIFY2(rowsShown.size() > 3, "the flight showed too few frames to tell");
 }
 
 void LauncherWindowTest::everyEditEnablesLaunch()

@@ -50,7 +50,7 @@ QAccessibleInterface* accessibleCommandButton(const QString&, QObject* object)
 }
 
 QWidget& createControl(const ControlDefinition& definition, std::string_view formName,
-                       QWidget& window)
+                       QWidget& window, FramePacing& pacing)
 {
     const QString text = toQString(definition.text);
     QWidget* control = nullptr;
@@ -65,7 +65,7 @@ QWidget& createControl(const ControlDefinition& definition, std::string_view for
         control = new QPushButton(text, &window);
         break;
     case ControlKind::Image: {
-        auto* picture = new PictureBox(text, window);
+        auto* picture = new PictureBox(text, window, pacing);
         picture->setTop(static_cast<float>(definition.top));
         control = picture;
         break;
@@ -108,7 +108,7 @@ FormWindow::FormWindow(const FormDefinition& form, std::function<void()> closing
     resize(twipsToPixels(form.clientWidth), twipsToPixels(form.clientHeight));
 
     for (const ControlDefinition& definition : form.controls)
-        createControl(definition, form.name, *this);
+        createControl(definition, form.name, *this, pacing);
     for (const std::string_view name : form.stacking)
         control(name).raise();
 

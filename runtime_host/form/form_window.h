@@ -5,6 +5,7 @@
 #pragma once
 
 #include "form/form_definition.h"
+#include "widgets/frame_pacing.h"
 
 #include <QWidget>
 
@@ -35,12 +36,15 @@ public:
     // Gives the focus to the first control in tab order that can take it.
     void focusFirstControl();
 
+    FramePacing& framePacing() { return pacing; }
+
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     const FormDefinition& form;
     std::function<void()> closing;
+    FramePacing pacing{*this};
     std::vector<QWidget*> tabOrder; // labels among them, which never take the focus
 };
 

@@ -144,6 +144,9 @@ void Host::run(Binding& binding)
             motion.topAfterLastPump = motion.picture->top();
             motion.heardMoving = false;
         }
+    // Its moves are shown at the display's pace, however fast its steps run.
+    if (procedureDepth == 0)
+        formWindow->framePacing().startPacing();
     ++procedureDepth;
     ++binding.runsUnderWay;
     bool ranToItsEnd = false;
@@ -158,6 +161,9 @@ void Host::run(Binding& binding)
     }
     --binding.runsUnderWay;
     --procedureDepth;
+    // Its last steps' moves may be waiting for a frame: they are shown now.
+    if (procedureDepth == 0)
+        formWindow->framePacing().stopPacing();
     // cppcheck-suppress knownConditionTrueFalse ; the procedure may have ended the program
     if (outermost && ranToItsEnd && !ended && !failureToReport)
         announce(binding.announcedAsItEnds);
@@ -192,7 +198,7 @@ void Host::announceMotion()
             motion.heardMoving = false; // held: moving again is starting again
             continue;
         }
-        const bool inSight = motion.picture->geometry().intersects(formWindow->rect());
+        const bool inSight = motion.picture->areaAsSet().intersects(formWindow->rect());
         if (inSight && !motion.heardMoving) {
             announce(motion.announcedAsItStartsToMove);
             motion.heardMoving = true;

@@ -4,6 +4,7 @@
 
 #include "widgets/picture_box.h"
 
+#include "widgets/frame_pacing.h"
 #include "widgets/twips.h"
 
 #include <QFileInfo>
@@ -22,8 +23,8 @@ QString twiceDenseSibling(const QString& picture)
 
 } // namespace
 
-PictureBox::PictureBox(const QString& picture, QWidget& parent)
-    : QLabel(&parent), twiceDenseFile(twiceDenseSibling(picture))
+PictureBox::PictureBox(const QString& picture, QWidget& parent, FramePacing& pacing)
+    : QLabel(&parent), pacing(pacing), twiceDenseFile(twiceDenseSibling(picture))
 {
     // The label holds the picture at its own density: it is what the control shows to the
     // accessibility tools and what it draws at 100%.
@@ -35,10 +36,12 @@ PictureBox::PictureBox(const QString& picture, QWidget& parent)
 void PictureBox::setTop(float twips)
 {
     topTwips = twips;
-    // Most steps of a slow flight stay on the same row, and Qt's move checks every overlapping
-    // sibling even when the place is unchanged.
-    if (const int row = twipsToNearestPixel(twips); row != y())
-        move(x(), row);
+    pacing.moveAtNextFrame(*this, twipsToNearestPixel(twips));
+}
+
+QRect PictureBox::areaAsSet() const
+{
+    return {x(), twipsToNearestPixel(topTwips), width(), height()};
 }
 
 // Decoded at the first paint that needs it: on a screen at 100% it is never read.

@@ -6,12 +6,16 @@
 
 #include <QLabel>
 #include <QPixmap>
+#include <QRect>
 #include <QString>
 
 #include <optional>
 
+class FramePacing;
+
 // An image control: a picture scaled to fill its area, drawn opaque. It keeps its top in twips
-// as set, fractions included, and is drawn at the nearest pixel.
+// as set, fractions included, and is drawn at the nearest pixel, moved there at the window's
+// next frame.
 //
 // A picture file may have a sibling drawn at twice the density ("rocket.png" and
 // "rocket@2x.png"); on a screen scaled beyond 100% the control draws that one, so the picture
@@ -19,10 +23,12 @@
 class PictureBox : public QLabel
 {
 public:
-    PictureBox(const QString& picture, QWidget& parent);
+    PictureBox(const QString& picture, QWidget& parent, FramePacing& pacing);
 
     float top() const { return topTwips; }
     void setTop(float twips);
+    // Its area in the window at its top as set, which the screen may not show yet.
+    QRect areaAsSet() const;
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -30,6 +36,7 @@ protected:
 private:
     const QPixmap& twiceDensePicture();
 
+    FramePacing& pacing;
     std::optional<QString> twiceDenseFile; // until the picture is first needed
     QPixmap twiceDense;                    // null when the picture has no such sibling
     float topTwips = 0;
