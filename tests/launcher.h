@@ -74,13 +74,15 @@ struct Launcher
         typeSpeed(speed);
         click(cmdLaunch());
     }
-};
 
-// Runs the action from inside the event pump, once the procedure under way next lets events in.
-template <typename Action> void duringFlight(Action action, int afterMs = 0)
-{
-    QTimer::singleShot(afterMs, action);
-}
+    // Runs the action from inside the event pump, once the procedure under way next lets events
+    // in. Bound to the window: an action still waiting when the test ends never runs, so that a
+    // slip fails its own test instead of a later one's.
+    template <typename Action> void duringFlight(Action action, int afterMs = 0) const
+    {
+        QTimer::singleShot(afterMs, &window(), action);
+    }
+};
 
 // Ends a flight that does not end by itself, so that a fault fails the test instead of hanging it.
 struct Watchdog

@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
@@ -51,12 +52,14 @@ private slots:
     void screenReadersReadAndEditTheSpeedBoxsText();
     void everyTextQuestionOfTheSpeedBoxIsAnswered_data();
     void everyTextQuestionOfTheSpeedBoxIsAnswered();
+    void textQuestionsAnswerForTheCaretWhereverItIs();
     void keyboardAloneRunsTheProgramFromStartToEnd();
 
     void startOpensTheSpeedEntry();
     void typingAfterStartReplacesTheZero();
     void escapeRunsStartWherever();
     void escapeIsAKeyPressThatScreenReadersHear();
+    void escapeInAnotherWindowIsThatWindows();
 
     void flightTakesExactSteps_data();
     void flightTakesExactSteps();
@@ -279,6 +282,49 @@ void LauncherWindowTest::everyTextQuestionOfTheSpeedBoxIsAnswered()
         QVERIFY2(ask(questions[1], offset, boundary) == at, where + ": at");
         QVERIFY2(ask(questions[2], offset, boundary) == after, where + ": after");
     }
+}
+
+// Where a person types, the caret sits inside the text or at its end: a screen reader asks for
+// the item at the caret (-2) or at the end (-1), for part of the text, and for the caret's place.
+void LauncherWindowTest::textQuestionsAnswerForTheCaretWhereverItIs()
+{
+    const Launcher launcher;
+    Launcher::click(launcher.cmdStart());
+    launcher.txtSpeed()->setText("150");
+    launcher.txtSpeed()->setCursorPosition(1);
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(launcher.txtSpeed());
+    QAccessibleTextInterface* text = box->textInterface();
+    const auto at = [text](int offset, QAccessible::TextBoundaryType boundary) {
+        int start = -2;
+        int end = -2;
+        const QString answer = text->textAtOffset(offset, boundary, &start, &end);
+        return Item{answer, start, end};
+    };
+    QCOMPARE(at(-2, QAccessible::CharBoundary), (Item{"5", 1, 2}));
+    QCOMPARE(at(-1, QAccessible::CharBoundary), noItem);
+    QCOMPARE(at(-1, QAccessible::LineBoundary), (Item{"150", 0, 3}));
+    int start = -2;
+    int end = -2;
+    QCOMPARE(text->textBeforeOffset(-2, QAccessible::CharBoundary, &start, &end), "1");
+    QCOMPARE(std::pair(start, end), std::pair(0, 1));
+    QCOMPARE(text->textBeforeOffset(-1, QAccessible::CharBoundary, &start, &end), "0");
+    QCOMPARE(std::pair(start, end), std::pair(2, 3));
+
+    QCOMPARE(text->text(0, 2), "15");
+    QCOMPARE(text->text(1, 2), "5");
+    QCOMPARE(text->text(2, 1), "");
+
+    // The caret at the end, where it is while typing: a line as high as the characters', just
+    // after the last of them, inside the box.
+    const QRect last = text->characterRect(2);
+    const QRect caret = text->characterRect(3);
+    QVERIFY2(!last.isEmpty(), qPrintable(QString("%1 %2").arg(last.width()).arg(last.height())));
+    QCOMPARE(caret.width(), 0);
+    QCOMPARE(caret.left(), last.left() + last.width());
+    QCOMPARE(std::pair(caret.top(), caret.height()), std::pair(last.top(), last.height()));
+    const QRect boxOnScreen(launcher.txtSpeed()->mapToGlobal(QPoint(0, 0)),
+                            launcher.txtSpeed()->size());
+    QVERIFY(boxOnScreen.contains(caret.topLeft()));
 }
 
 void LauncherWindowTest::opensInItsFirstState()
@@ -696,7 +742,7 @@ void LauncherWindowTest::flightAtSpeedZeroWaitsForASpeed()
     Launcher launcher;
     const Watchdog watchdog(launcher);
     bool stillAtLaunchPosition = false;
-    duringFlight(
+    launcher.duringFlight(
         [&] {
             stillAtLaunchPosition = launcher.rocketTop() == 3000.0f;
             launcher.typeSpeed("100");
@@ -715,10 +761,10 @@ void LauncherWindowTest::startDuringAFlightPutsTheRocketBack()
     float topAfterStart = 0;
     QString speedAfterStart;
     QWidget* focusAfterStart = nullptr;
-    duringFlight([&] {
+    launcher.duringFlight([&] {
         topBeforeStart = launcher.rocketTop();
         Launcher::click(launcher.cmdStart());
-        duringFlight(
+        launcher.duringFlight(
             [&] {
                 topAfterStart = launcher.rocketTop();
                 speedAfterStart = launcher.txtSpeed()->text();
@@ -740,7 +786,7 @@ void LauncherWindowTest::launchDuringAFlightNestsAndBothEnd()
     Launcher launcher;
     const Watchdog watchdog(launcher);
     float topAfterTheInnerFlight = 0;
-    duringFlight([&] {
+    launcher.duringFlight([&] {
         Launcher::click(launcher.cmdLaunch()); // returns once the inner flight has ended
         topAfterTheInnerFlight = launcher.rocketTop();
     });
@@ -759,12 +805,12 @@ void LauncherWindowTest::thousandLaunchClicksDuringAFlightAreHeld()
     int clicks = 0;
     std::function<void()> clickLaunch = [&] {
         if (++clicks < 1000)
-            duringFlight(clickLaunch);
+            launcher.duringFlight(clickLaunch);
         else
             launcher.typeSpeed("100");
         Launcher::click(launcher.cmdLaunch());
     };
-    duringFlight(clickLaunch);
+    launcher.duringFlight(clickLaunch);
     launcher.fly("0");
     QCOMPARE(clicks, 1000);
     QVERIFY(launcher.rocketTop() < topLimit);
@@ -796,7 +842,7 @@ void LauncherWindowTest::heldRocketIsHeardFlyingOnceItMoves()
     Launcher launcher;
     const Watchdog watchdog(launcher);
     QStringList whileHeld;
-    duringFlight(
+    launcher.duringFlight(
         [&] {
             whileHeld = launcher.announcements;
             launcher.typeSpeed("100");
@@ -811,7 +857,7 @@ void LauncherWindowTest::nestedFlightIsHeardOnce()
 {
     Launcher launcher;
     const Watchdog watchdog(launcher);
-    duringFlight([&] { Launcher::click(launcher.cmdLaunch()); });
+    launcher.duringFlight([&] { Launcher::click(launcher.cmdLaunch()); });
     launcher.fly("100");
     QCOMPARE(launcher.announcements, QStringList({onThePad, flying, outOfSight}));
 }
@@ -821,9 +867,9 @@ void LauncherWindowTest::startDuringAFlightIsHeardAsTheLaunchPad()
     Launcher launcher;
     const Watchdog watchdog(launcher);
     QStringList whileBackOnThePad;
-    duringFlight([&] {
+    launcher.duringFlight([&] {
         Launcher::click(launcher.cmdStart());
-        duringFlight(
+        launcher.duringFlight(
             [&] {
                 whileBackOnThePad = launcher.announcements;
                 launcher.typeSpeed("250");
@@ -848,7 +894,7 @@ void LauncherWindowTest::flightAfterOneStoppedInSightIsHeardFlying()
 {
     Launcher launcher;
     const Watchdog watchdog(launcher);
-    duringFlight([&] { launcher.typeSpeed("abc"); });
+    launcher.duringFlight([&] { launcher.typeSpeed("abc"); });
     launcher.fly("1");
     QCOMPARE(launcher.reports.size(), 1);
     QVERIFY(launcher.rocketTop() < 3000.0f);
@@ -864,9 +910,9 @@ void LauncherWindowTest::startDuringALaunchOutOfSightIsHeardOnThePadOnly()
     const Watchdog watchdog(launcher);
     launcher.fly("100");
     QStringList whileOnThePad;
-    duringFlight([&] {
+    launcher.duringFlight([&] {
         Launcher::click(launcher.cmdStart());
-        duringFlight(
+        launcher.duringFlight(
             [&] {
                 whileOnThePad = launcher.announcements;
                 launcher.typeSpeed("250");
@@ -1044,13 +1090,13 @@ void LauncherWindowTest::badSpeedMidFlightStopsEveryFlightWithOneReport()
     Launcher launcher;
     const Watchdog watchdog(launcher);
     int reportsWhileFlying = -1;
-    duringFlight([&] {
+    launcher.duringFlight([&] {
         Launcher::click(launcher.cmdLaunch()); // a second flight, nested in the first
         reportsWhileFlying = static_cast<int>(launcher.reports.size());
         if (!speedAfterTheFailure.isEmpty())
             launcher.typeSpeed(speedAfterTheFailure);
     });
-    duringFlight([&] { launcher.typeSpeed("1x"); }, 50);
+    launcher.duringFlight([&] { launcher.typeSpeed("1x"); }, 50);
     launcher.fly("0");
     QCOMPARE(reportsWhileFlying, 0); // not reported inside the outer flight's pump
     QCOMPARE(launcher.reports, QStringList{"The speed must be a number, not \u201C1x\u201D."});
@@ -1142,10 +1188,10 @@ void LauncherWindowTest::refusedPasteLeavesTheFlightFlying()
     Launcher launcher;
     const Watchdog watchdog(launcher);
     float topAfterThePaste = 0;
-    duringFlight(
+    launcher.duringFlight(
         [&] {
             launcher.pasteSpeed(QString(1 << 20, u'9'));
-            duringFlight(
+            launcher.duringFlight(
                 [&] {
                     topAfterThePaste = launcher.rocketTop();
                     launcher.typeSpeed("8000");
@@ -1171,6 +1217,27 @@ QMessageBox* shownMessage(const Launcher& launcher)
 }
 
 } // namespace
+
+// Esc in the speed box's context menu is the menu's: it closes it and leaves the rocket where the
+// flight left it.
+void LauncherWindowTest::escapeInAnotherWindowIsThatWindows()
+{
+    Launcher launcher;
+    launcher.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&launcher.window()));
+    launcher.fly("8000");
+    launcher.announcements.clear();
+
+    QContextMenuEvent opened(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                             launcher.txtSpeed()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(launcher.txtSpeed(), &opened);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(launcher.rocketTop(), -13000.0f);
+    QCOMPARE(launcher.announcements, QStringList{});
+    QCOMPARE(launcher.txtSpeed()->text(), "8000");
+}
 
 void LauncherWindowTest::failureMessageBlocksNothing()
 {
@@ -1346,9 +1413,9 @@ void LauncherWindowTest::quitEndsInEveryState()
     Launcher launcher;
     const Watchdog watchdog(launcher);
     if (state == "0 nested")
-        duringFlight([&] { Launcher::click(launcher.cmdLaunch()); });
+        launcher.duringFlight([&] { Launcher::click(launcher.cmdLaunch()); });
     if (state.startsWith("0"))
-        duringFlight([&] { Launcher::click(launcher.cmdQuit()); }, 20);
+        launcher.duringFlight([&] { Launcher::click(launcher.cmdQuit()); }, 20);
     if (!state.isEmpty())
         launcher.fly(state.section(' ', 0, 0));
     if (!launcher.host.hasEnded())
@@ -1368,7 +1435,7 @@ void LauncherWindowTest::closingTheWindowDuringAFlightEndsIt()
 {
     Launcher launcher;
     const Watchdog watchdog(launcher);
-    duringFlight([&] { launcher.window().close(); }, 20);
+    launcher.duringFlight([&] { launcher.window().close(); }, 20);
     launcher.fly("0");
     QVERIFY(launcher.host.hasEnded());
     QVERIFY(!launcher.window().isVisible());
