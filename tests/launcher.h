@@ -67,6 +67,15 @@ struct Launcher
         QTest::keySequence(txtSpeed(), QKeySequence::Paste);
     }
 
+    // Tab until the control has the focus, as a person moves to it, however many lie between.
+    static void tabTo(const QWidget* control)
+    {
+        for (std::size_t tabs = 0;
+             QApplication::focusWidget() != control && tabs < form1Definition().controls.size();
+             ++tabs)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+
     // Start, then a flight at the given speed; returns once the flight has ended.
     void fly(const QString& speed)
     {

@@ -334,7 +334,7 @@ void LauncherWindowTest::opensInItsFirstState()
     QCOMPARE(launcher.window().size(), clientAreaPixels());
     QCOMPARE(launcher.lblPrompt()->text(), "Rocket Launcher (apparently)");
     QCOMPARE(launcher.control<QLabel>("Label1")->text(), "Speed");
-    QCOMPARE(launcher.rocketTop(), 2280.0f);
+    QCOMPARE(launcher.rocketTop(), float(definedControl("imgRocket").top));
     QVERIFY(launcher.txtSpeed()->isHidden());
     QVERIFY(launcher.txtSpeed()->text().isEmpty());
     QVERIFY(launcher.cmdStart()->isEnabled());
@@ -343,7 +343,7 @@ void LauncherWindowTest::opensInItsFirstState()
     QCOMPARE(launcher.window().focusWidget(), launcher.cmdStart());
 
     const QLabel* rocket = launcher.control<QLabel>("imgRocket");
-    QCOMPARE(rocket->pixmap().size(), QSize(61, 104));
+    QCOMPARE(rocket->pixmap().size(), QImage(definedText("imgRocket")).size());
     QVERIFY(!rocket->pixmap().hasAlphaChannel());
     QVERIFY(!launcher.window().windowIcon().isNull());
 }
@@ -384,22 +384,26 @@ void LauncherWindowTest::rocketPassesOverTheHeadingAndTheSpeedBoxCoversItsLabel(
 {
     Launcher launcher;
     launcher.host.image("imgRocket").setTop(300); // 20 pixels down: inside the heading's area
-    QCOMPARE(launcher.window().childAt(82, 30), launcher.imgRocket());
-    QCOMPARE(launcher.window().childAt(86, 30), launcher.lblPrompt());
+    const int rocketsRightEdge = pixelsOf("imgRocket").right();
+    QCOMPARE(launcher.window().childAt(rocketsRightEdge, 30), launcher.imgRocket());
+    QCOMPARE(launcher.window().childAt(rocketsRightEdge + 1, 30), launcher.lblPrompt());
 
-    QCOMPARE(launcher.window().childAt(110, 88), launcher.control("Label1"));
+    // The label's last row is the box's first.
+    const QPoint boxOverLabel(pixelsOf("Label1").center().x(), pixelsOf("txtSpeed").top());
+    QCOMPARE(launcher.window().childAt(boxOverLabel), launcher.control("Label1"));
     Launcher::click(launcher.cmdStart());
-    QCOMPARE(launcher.window().childAt(110, 88), launcher.txtSpeed());
-    QCOMPARE(launcher.window().childAt(110, 87), launcher.control("Label1"));
+    QCOMPARE(launcher.window().childAt(boxOverLabel), launcher.txtSpeed());
+    QCOMPARE(launcher.window().childAt(boxOverLabel - QPoint(0, 1)), launcher.control("Label1"));
 }
 
 void LauncherWindowTest::rocketAboveTheWindowIsOutOfSight()
 {
     Launcher launcher;
     Image rocket = launcher.host.image("imgRocket");
-    rocket.setTop(-1545);
+    const int height = definedControl("imgRocket").height;
+    rocket.setTop(float(twipsPerPixel - height)); // its last row in the window
     QVERIFY(!launcher.imgRocket()->visibleRegion().isEmpty());
-    rocket.setTop(-1560);
+    rocket.setTop(float(-height));
     QVERIFY(launcher.imgRocket()->visibleRegion().isEmpty());
 }
 
@@ -426,7 +430,7 @@ void LauncherWindowTest::rocketIsDrawnPixelForPixel()
     const QImage picture =
         QImage(scale == 2 ? ASSETS_DIR "/rocket@2x.png" : ASSETS_DIR "/rocket.png")
             .convertToFormat(QImage::Format_RGB888);
-    QCOMPARE(picture.size(), QSize(61, 104) * scale);
+    QCOMPARE(picture.size(), QImage(ASSETS_DIR "/rocket.png").size() * scale);
 
     const QImage drawn = launcher.window().grab().toImage().convertToFormat(QImage::Format_RGB888);
     QCOMPARE(drawn.copy(QRect(pixelsOf("imgRocket").topLeft() * scale, picture.size())), picture);
@@ -539,8 +543,7 @@ void LauncherWindowTest::keyboardAloneRunsTheProgramFromStartToEnd()
     QTest::keyClicks(QApplication::focusWidget(), "8000"); // over the "0" Start put there
     QCOMPARE(launcher.txtSpeed()->text(), "8000");
 
-    press(Qt::Key_Tab);
-    press(Qt::Key_Tab);
+    launcher.tabTo(launcher.cmdLaunch());
     QCOMPARE(QApplication::focusWidget(), launcher.cmdLaunch());
     press(Qt::Key_Space);
     QCOMPARE(launcher.rocketTop(), -13000.0f);
@@ -549,9 +552,7 @@ void LauncherWindowTest::keyboardAloneRunsTheProgramFromStartToEnd()
     QCOMPARE(launcher.rocketTop(), 3000.0f);
     QCOMPARE(QApplication::focusWidget(), launcher.txtSpeed());
 
-    press(Qt::Key_Tab);
-    press(Qt::Key_Tab);
-    press(Qt::Key_Tab);
+    launcher.tabTo(launcher.cmdQuit());
     QCOMPARE(QApplication::focusWidget(), launcher.cmdQuit());
     press(Qt::Key_Space);
     QVERIFY(launcher.host.hasEnded());
