@@ -24,6 +24,7 @@ archive_of() {
     done
     # A user namespace of its own: its mounts are slaves of the machine's and never reach it, and
     # the propagation is left as it is, which a chroot requires.
+    # shellcheck disable=SC2016 # expanded inside the namespace
     unshare --mount --map-root-user --propagation unchanged bash -c '
         mount --bind "$1/apt" /etc/apt && mount --bind "$1/os-release" /etc/os-release &&
             . "$2" && debian_archive $3' _ "$machine" "$packages" "$suffix" 2>/dev/null
