@@ -20,7 +20,7 @@ archive_of() {
     mkdir -p "$machine/apt/sources.list.d"
     echo "VERSION_CODENAME=bookworm" >"$machine/os-release"
     for source in "$@"; do
-        printf '%b' "${source#*=}" >"$machine/apt/${source%%=*}"
+        printf '%s' "${source#*=}" >"$machine/apt/${source%%=*}"
     done
     # A user namespace of its own: its mounts are slaves of the machine's and never reach it, and
     # the propagation is left as it is, which a chroot requires.
@@ -47,17 +47,46 @@ expect() {
 }
 
 expect "a one-line source" file:///srv/debian "" \
-    "sources.list=deb [arch=amd64 signed-by=/k.gpg] file:///srv/debian/ bookworm main\n"
+    "sources.list=deb [arch=amd64 signed-by=/k.gpg] file:///srv/debian/ bookworm main
+"
 expect "its security updates" file:///srv/security "security" \
-    "sources.list=# deb file:///srv/old bookworm-security main\ndeb file:///srv/debian bookworm main\ndeb file:///srv/security bookworm-security main\n"
+    "sources.list=# deb file:///srv/old bookworm-security main
+deb file:///srv/debian bookworm main
+deb file:///srv/security bookworm-security main
+"
 expect "a deb822 source of several suites" file:///srv/debian "" \
-    "sources.list.d/debian.sources=Types: deb\nURIs: file:///srv/debian/\nSuites: bookworm-updates bookworm\nComponents: main\n"
+    "sources.list.d/debian.sources=Types: deb
+URIs: file:///srv/debian/
+Suites: bookworm-updates bookworm
+Components: main
+"
 expect "a deb822 source turned off, then one that is on" file:///srv/on "" \
-    "sources.list.d/debian.sources=Types: deb\nURIs: file:///srv/off\nSuites: bookworm\nEnabled: no\n\nTypes: deb\nURIs: file:///srv/on\nSuites: bookworm\nEnabled: yes\n"
+    "sources.list.d/debian.sources=Types: deb
+URIs: file:///srv/off
+Suites: bookworm
+Enabled: no
+
+Types: deb
+URIs: file:///srv/on
+Suites: bookworm
+Enabled: yes
+"
 expect "the security suite of a deb822 source" file:///srv/security "security" \
-    "sources.list.d/debian.sources=Types: deb\nURIs: file:///srv/debian\nSuites: bookworm\n\nTypes: deb\nURIs: file:///srv/security\nSuites: bookworm-security\n"
+    "sources.list.d/debian.sources=Types: deb
+URIs: file:///srv/debian
+Suites: bookworm
+
+Types: deb
+URIs: file:///srv/security
+Suites: bookworm-security
+"
 expect "no source of the suite" "(status 1)" "security" \
-    "sources.list=deb file:///srv/debian bookworm main\n"
+    "sources.list=deb file:///srv/debian bookworm main
+"
 expect "only a source turned off" "(status 1)" "" \
-    "sources.list.d/debian.sources=Types: deb\nURIs: file:///srv/off\nSuites: bookworm\nEnabled: No\n"
+    "sources.list.d/debian.sources=Types: deb
+URIs: file:///srv/off
+Suites: bookworm
+Enabled: No
+"
 exit $status

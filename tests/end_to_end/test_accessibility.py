@@ -26,8 +26,8 @@ from gi.repository import GLib
 from checks import check, exit_status
 
 PROGRAM = sys.argv[1]
-CONTROLS = {control["control"]: control for control in
-            json.loads(subprocess.run([sys.argv[2]], capture_output=True, check=True).stdout)["controls"]}
+FACTS = json.loads(subprocess.run([sys.argv[2]], capture_output=True, check=True).stdout)
+CONTROLS = {control["control"]: control for control in FACTS["controls"]}
 ROLES = {"label": pyatspi.ROLE_LABEL, "text": pyatspi.ROLE_TEXT,
          "push button": pyatspi.ROLE_PUSH_BUTTON, "image": pyatspi.ROLE_IMAGE}
 LAUNCH_PAD = "The rocket is on the launch pad"
