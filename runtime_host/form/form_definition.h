@@ -8,6 +8,7 @@
 #include <optional>
 #include <span>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 
 // A form described as data: the host builds the window from it.
@@ -204,19 +205,23 @@ template <NameInError control, NameInError other> void shareATabIndex() {}
 template <NameInError name> void namesNoControl() {}
 template <NameInError control> void hasTwoSentencesForOneMessage() {}
 
+template <typename Each, std::size_t... index>
+constexpr void forEachOf(Each each, std::index_sequence<index...> /*indices*/)
+{
+    (each(std::integral_constant<std::size_t, index>()), ...);
+}
+
+// Calls each with every index below the count, as a constant: std::integral_constant.
 template <std::size_t count, typename Each> constexpr void forEachIndex(Each each)
 {
-    [&]<std::size_t... index>(std::index_sequence<index...>)
-    {
-        (each.template operator()<index>(), ...);
-    }
-    (std::make_index_sequence<count>());
+    forEachOf(each, std::make_index_sequence<count>());
 }
 
 // Each row of the form's table (a pointer to the member) names a control in the column given.
 template <const FormDefinition& form, auto table, auto column> constexpr void eachNamesAControl()
 {
-    forEachIndex<(form.*table).size()>([]<std::size_t i>() {
+    forEachIndex<(form.*table).size()>([](auto index) {
+        constexpr std::size_t i = decltype(index)::value;
         constexpr std::string_view named = (form.*table)[i].*column;
         if constexpr (!isAControl(form, named))
             namesNoControl<NameInError<named.size()>(named)>();
@@ -225,7 +230,8 @@ template <const FormDefinition& form, auto table, auto column> constexpr void ea
 
 template <const FormDefinition& form> constexpr bool holdsTogether()
 {
-    forEachIndex<form.controls.size()>([]<std::size_t i>() {
+    forEachIndex<form.controls.size()>([](auto index) {
+        constexpr std::size_t i = decltype(index)::value;
         constexpr const ControlDefinition& control = form.controls[i];
         constexpr NameInError<control.name.size()> name(control.name);
         if constexpr (!liesInTheClientArea(form, control))
@@ -234,13 +240,15 @@ template <const FormDefinition& form> constexpr bool holdsTogether()
             isNamedTwice<name>();
         if constexpr (!standsOnceInTheStacking(form, control.name))
             doesNotStandOnceInTheStacking<name>();
-        forEachIndex<form.controls.size()>([]<std::size_t j>() {
+        forEachIndex<form.controls.size()>([](auto otherIndex) {
+            constexpr std::size_t j = decltype(otherIndex)::value;
             constexpr const ControlDefinition& other = form.controls[j];
             if constexpr (i < j && shareATabIndex(control, other))
                 shareATabIndex<name, NameInError<other.name.size()>(other.name)>();
         });
     });
-    forEachIndex<form.stacking.size()>([]<std::size_t i>() {
+    forEachIndex<form.stacking.size()>([](auto index) {
+        constexpr std::size_t i = decltype(index)::value;
         constexpr std::string_view named = form.stacking[i];
         if constexpr (!isAControl(form, named))
             namesNoControl<NameInError<named.size()>(named)>();
@@ -251,7 +259,8 @@ template <const FormDefinition& form> constexpr bool holdsTogether()
     eachNamesAControl<form, &FormDefinition::relations, &ControlRelation::to>();
     eachNamesAControl<form, &FormDefinition::announcements, &Announcement::control>();
     eachNamesAControl<form, &FormDefinition::messages, &ControlMessage::control>();
-    forEachIndex<form.messages.size()>([]<std::size_t i>() {
+    forEachIndex<form.messages.size()>([](auto index) {
+        constexpr std::size_t i = decltype(index)::value;
         constexpr std::string_view control = form.messages[i].control;
         if constexpr (hasTwoSentencesFor(form, form.messages[i]))
             hasTwoSentencesForOneMessage<NameInError<control.size()>(control)>();
