@@ -77,15 +77,7 @@ constexpr FormDefinition form1{
     .messages = messages,
 };
 
-using namespace definition_checks;
-static_assert(everyControlLiesInTheClientArea(form1), "a control lies outside the client area");
-static_assert(everyControlStandsOnceInTheStacking(form1),
-              "a control is named twice, or is missing from the stacking or stands in it twice");
-static_assert(noTwoControlsShareATabIndex(form1), "two controls share a tab index");
-static_assert(everyNameIsAControl(form1),
-              "the cancel button, a relation, an announcement or a message names no control");
-static_assert(noControlHasTwoSentencesForAMessage(form1),
-              "a control has two sentences for a message");
+static_assert(definition_checks::holdsTogether<form1>());
 
 } // namespace
 

@@ -67,6 +67,15 @@ struct Launcher
         QTest::keySequence(txtSpeed(), QKeySequence::Paste);
     }
 
+    // Tab until the control has the focus, as a person moves to it, however many lie between.
+    static void tabTo(const QWidget* control)
+    {
+        for (std::size_t tabs = 0;
+             QApplication::focusWidget() != control && tabs < form1Definition().controls.size();
+             ++tabs)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
+
     // Start, then a flight at the given speed; returns once the flight has ended.
     void fly(const QString& speed)
     {
@@ -74,13 +83,15 @@ struct Launcher
         typeSpeed(speed);
         click(cmdLaunch());
     }
-};
 
-// Runs the action from inside the event pump, once the procedure under way next lets events in.
-template <typename Action> void duringFlight(Action action, int afterMs = 0)
-{
-    QTimer::singleShot(afterMs, action);
-}
+    // Runs the action from inside the event pump, once the procedure under way next lets events
+    // in. Bound to the window: an action still waiting when the test ends never runs, so that a
+    // slip fails its own test instead of a later one's.
+    template <typename Action> void duringFlight(Action action, int afterMs = 0) const
+    {
+        QTimer::singleShot(afterMs, &window(), action);
+    }
+};
 
 // Ends a flight that does not end by itself, so that a fault fails the test instead of hanging it.
 struct Watchdog

@@ -97,12 +97,12 @@ void HostTest::nestedRunsStopAtTheLimit()
     int clicks = 0;
     std::function<void()> click = [&] {
         if (++clicks < 100)
-            QTimer::singleShot(0, click);
+            QTimer::singleShot(0, &host.window(), click);
         else
             stop = true;
         QTest::mouseClick(go, Qt::LeftButton);
     };
-    QTimer::singleShot(0, click);
+    QTimer::singleShot(0, &host.window(), click);
     QTest::mouseClick(go, Qt::LeftButton);
 
     QVERIFY(Host::maxNestedRuns >= 16);
@@ -119,7 +119,7 @@ void HostTest::onlyTheOutermostRunIsAnnouncedAsItEnds()
     int runs = 0;
     host.commandButton("cmdGo").onClick([&] {
         if (++runs == 1) {
-            QTimer::singleShot(0, [go] { QTest::mouseClick(go, Qt::LeftButton); });
+            QTimer::singleShot(0, go, [go] { QTest::mouseClick(go, Qt::LeftButton); });
             while (runs == 1)
                 host.pumpEvents();
         }

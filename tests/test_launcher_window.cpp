@@ -11,6 +11,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QElapsedTimer>
 #include <QLocale>
 #include <QMessageBox>
@@ -76,12 +77,14 @@ private slots:
     void screenReadersReadAndEditTheSpeedBoxsText();
     void everyTextQuestionOfTheSpeedBoxIsAnswered_data();
     void everyTextQuestionOfTheSpeedBoxIsAnswered();
+    void textQuestionsAnswerForTheCaretWhereverItIs();
     void keyboardAloneRunsTheProgramFromStartToEnd();
 
     void startOpensTheSpeedEntry();
     void typingAfterStartReplacesTheZero();
     void escapeRunsStartWherever();
     void escapeIsAKeyPressThatScreenReadersHear();
+    void escapeInAnotherWindowIsThatWindows();
 
     void flightTakesExactSteps_data();
     void flightTakesExactSteps();
@@ -308,6 +311,49 @@ void LauncherWindowTest::everyTextQuestionOfTheSpeedBoxIsAnswered()
     }
 }
 
+// Where a person types, the caret sits inside the text or at its end: a screen reader asks for
+// the item at the caret (-2) or at the end (-1), for part of the text, and for the caret's place.
+void LauncherWindowTest::textQuestionsAnswerForTheCaretWhereverItIs()
+{
+    const Launcher launcher;
+    Launcher::click(launcher.cmdStart());
+    launcher.txtSpeed()->setText("150");
+    launcher.txtSpeed()->setCursorPosition(1);
+    QAccessibleInterface* box = QAccessible::queryAccessibleInterface(launcher.txtSpeed());
+    QAccessibleTextInterface* text = box->textInterface();
+    const auto at = [text](int offset, QAccessible::TextBoundaryType boundary) {
+        int start = -2;
+        int end = -2;
+        const QString answer = text->textAtOffset(offset, boundary, &start, &end);
+        return Item{answer, start, end};
+    };
+    QCOMPARE(at(-2, QAccessible::CharBoundary), (Item{"5", 1, 2}));
+    QCOMPARE(at(-1, QAccessible::CharBoundary), noItem);
+    QCOMPARE(at(-1, QAccessible::LineBoundary), (Item{"150", 0, 3}));
+    int start = -2;
+    int end = -2;
+    QCOMPARE(text->textBeforeOffset(-2, QAccessible::CharBoundary, &start, &end), "1");
+    QCOMPARE(std::pair(start, end), std::pair(0, 1));
+    QCOMPARE(text->textBeforeOffset(-1, QAccessible::CharBoundary, &start, &end), "0");
+    QCOMPARE(std::pair(start, end), std::pair(2, 3));
+
+    QCOMPARE(text->text(0, 2), "15");
+    QCOMPARE(text->text(1, 2), "5");
+    QCOMPARE(text->text(2, 1), "");
+
+    // The caret at the end, where it is while typing: a line as high as the characters', just
+    // after the last of them, inside the box.
+    const QRect last = text->characterRect(2);
+    const QRect caret = text->characterRect(3);
+    QVERIFY2(!last.isEmpty(), qPrintable(QString("%1 %2").arg(last.width()).arg(last.height())));
+    QCOMPARE(caret.width(), 0);
+    QCOMPARE(caret.left(), last.left() + last.width());
+    QCOMPARE(std::pair(caret.top(), caret.height()), std::pair(last.top(), last.height()));
+    const QRect boxOnScreen(launcher.txtSpeed()->mapToGlobal(QPoint(0, 0)),
+                            launcher.txtSpeed()->size());
+    QVERIFY(boxOnScreen.contains(caret.topLeft()));
+}
+
 void LauncherWindowTest::opensInItsFirstState()
 {
     const Launcher launcher;
@@ -315,7 +361,7 @@ void LauncherWindowTest::opensInItsFirstState()
     QCOMPARE(launcher.window().size(), clientAreaPixels());
     QCOMPARE(launcher.lblPrompt()->text(), "Rocket Launcher (apparently)");
     QCOMPARE(launcher.control<QLabel>("Label1")->text(), "Speed");
-    QCOMPARE(launcher.rocketTop(), 2280.0f);
+    QCOMPARE(launcher.rocketTop(), float(definedControl("imgRocket").top));
     QVERIFY(launcher.txtSpeed()->isHidden());
     QVERIFY(launcher.txtSpeed()->text().isEmpty());
     QVERIFY(launcher.cmdStart()->isEnabled());
@@ -324,7 +370,7 @@ void LauncherWindowTest::opensInItsFirstState()
     QCOMPARE(launcher.window().focusWidget(), launcher.cmdStart());
 
     const QLabel* rocket = launcher.control<QLabel>("imgRocket");
-    QCOMPARE(rocket->pixmap().size(), QSize(61, 104));
+    QCOMPARE(rocket->pixmap().size(), QImage(definedText("imgRocket")).size());
     QVERIFY(!rocket->pixmap().hasAlphaChannel());
     QVERIFY(!launcher.window().windowIcon().isNull());
 }
@@ -365,22 +411,26 @@ void LauncherWindowTest::rocketPassesOverTheHeadingAndTheSpeedBoxCoversItsLabel(
 {
     Launcher launcher;
     launcher.host.image("imgRocket").setTop(300); // 20 pixels down: inside the heading's area
-    QCOMPARE(launcher.window().childAt(82, 30), launcher.imgRocket());
-    QCOMPARE(launcher.window().childAt(86, 30), launcher.lblPrompt());
+    const int rocketsRightEdge = pixelsOf("imgRocket").right();
+    QCOMPARE(launcher.window().childAt(rocketsRightEdge, 30), launcher.imgRocket());
+    QCOMPARE(launcher.window().childAt(rocketsRightEdge + 1, 30), launcher.lblPrompt());
 
-    QCOMPARE(launcher.window().childAt(110, 88), launcher.control("Label1"));
+    // The label's last row is the box's first.
+    const QPoint boxOverLabel(pixelsOf("Label1").center().x(), pixelsOf("txtSpeed").top());
+    QCOMPARE(launcher.window().childAt(boxOverLabel), launcher.control("Label1"));
     Launcher::click(launcher.cmdStart());
-    QCOMPARE(launcher.window().childAt(110, 88), launcher.txtSpeed());
-    QCOMPARE(launcher.window().childAt(110, 87), launcher.control("Label1"));
+    QCOMPARE(launcher.window().childAt(boxOverLabel), launcher.txtSpeed());
+    QCOMPARE(launcher.window().childAt(boxOverLabel - QPoint(0, 1)), launcher.control("Label1"));
 }
 
 void LauncherWindowTest::rocketAboveTheWindowIsOutOfSight()
 {
     Launcher launcher;
     Image rocket = launcher.host.image("imgRocket");
-    rocket.setTop(-1545);
+    const int height = definedControl("imgRocket").height;
+    rocket.setTop(float(twipsPerPixel - height)); // its last row in the window
     QVERIFY(!launcher.imgRocket()->visibleRegion().isEmpty());
-    rocket.setTop(-1560);
+    rocket.setTop(float(-height));
     QVERIFY(launcher.imgRocket()->visibleRegion().isEmpty());
 }
 
@@ -407,7 +457,7 @@ void LauncherWindowTest::rocketIsDrawnPixelForPixel()
     const QImage picture =
         QImage(scale == 2 ? ASSETS_DIR "/rocket@2x.png" : ASSETS_DIR "/rocket.png")
             .convertToFormat(QImage::Format_RGB888);
-    QCOMPARE(picture.size(), QSize(61, 104) * scale);
+    QCOMPARE(picture.size(), QImage(ASSETS_DIR "/rocket.png").size() * scale);
 
     const QImage drawn = launcher.window().grab().toImage().convertToFormat(QImage::Format_RGB888);
     QCOMPARE(drawn.copy(QRect(pixelsOf("imgRocket").topLeft() * scale, picture.size())), picture);
@@ -521,8 +571,7 @@ void LauncherWindowTest::keyboardAloneRunsTheProgramFromStartToEnd()
     QTest::keyClicks(QApplication::focusWidget(), "8000"); // over the "0" Start put there
     QCOMPARE(launcher.txtSpeed()->text(), "8000");
 
-    press(Qt::Key_Tab);
-    press(Qt::Key_Tab);
+    launcher.tabTo(launcher.cmdLaunch());
     QCOMPARE(QApplication::focusWidget(), launcher.cmdLaunch());
     press(Qt::Key_Space);
     QCOMPARE(launcher.rocketTop(), -13000.0f);
@@ -531,9 +580,7 @@ void LauncherWindowTest::keyboardAloneRunsTheProgramFromStartToEnd()
     QCOMPARE(launcher.rocketTop(), 3000.0f);
     QCOMPARE(QApplication::focusWidget(), launcher.txtSpeed());
 
-    press(Qt::Key_Tab);
-    press(Qt::Key_Tab);
-    press(Qt::Key_Tab);
+    launcher.tabTo(launcher.cmdQuit());
     QCOMPARE(QApplication::focusWidget(), launcher.cmdQuit());
     press(Qt::Key_Space);
     QVERIFY(launcher.host.hasEnded());
@@ -724,7 +771,7 @@ void LauncherWindowTest::flightAtSpeedZeroWaitsForASpeed()
     Launcher launcher;
     const Watchdog watchdog(launcher);
     bool stillAtLaunchPosition = false;
-    duringFlight(
+    launcher.duringFlight(
         [&] {
             stillAtLaunchPosition = launcher.rocketTop() == 3000.0f;
             launcher.typeSpeed("100");
@@ -743,10 +790,10 @@ void LauncherWindowTest::startDuringAFlightPutsTheRocketBack()
     float topAfterStart = 0;
     QString speedAfterStart;
     QWidget* focusAfterStart = nullptr;
-    duringFlight([&] {
+    launcher.duringFlight([&] {
         topBeforeStart = launcher.rocketTop();
         Launcher::click(launcher.cmdStart());
-        duringFlight(
+        launcher.duringFlight(
             [&] {
                 topAfterStart = launcher.rocketTop();
                 speedAfterStart = launcher.txtSpeed()->text();
@@ -768,7 +815,7 @@ void LauncherWindowTest::launchDuringAFlightNestsAndBothEnd()
     Launcher launcher;
     const Watchdog watchdog(launcher);
     float topAfterTheInnerFlight = 0;
-    duringFlight([&] {
+    launcher.duringFlight([&] {
         Launcher::click(launcher.cmdLaunch()); // returns once the inner flight has ended
         topAfterTheInnerFlight = launcher.rocketTop();
     });
@@ -787,12 +834,12 @@ void LauncherWindowTest::thousandLaunchClicksDuringAFlightAreHeld()
     int clicks = 0;
     std::function<void()> clickLaunch = [&] {
         if (++clicks < 1000)
-            duringFlight(clickLaunch);
+            launcher.duringFlight(clickLaunch);
         else
             launcher.typeSpeed("100");
         Launcher::click(launcher.cmdLaunch());
     };
-    duringFlight(clickLaunch);
+    launcher.duringFlight(clickLaunch);
     launcher.fly("0");
     QCOMPARE(clicks, 1000);
     QVERIFY(launcher.rocketTop() < topLimit);
@@ -824,7 +871,7 @@ void LauncherWindowTest::heldRocketIsHeardFlyingOnceItMoves()
     Launcher launcher;
     const Watchdog watchdog(launcher);
     QStringList whileHeld;
-    duringFlight(
+    launcher.duringFlight(
         [&] {
             whileHeld = launcher.announcements;
             launcher.typeSpeed("100");
@@ -839,7 +886,7 @@ void LauncherWindowTest::nestedFlightIsHeardOnce()
 {
     Launcher launcher;
     const Watchdog watchdog(launcher);
-    duringFlight([&] { Launcher::click(launcher.cmdLaunch()); });
+    launcher.duringFlight([&] { Launcher::click(launcher.cmdLaunch()); });
     launcher.fly("100");
     QCOMPARE(launcher.announcements, QStringList({onThePad, flying, outOfSight}));
 }
@@ -849,9 +896,9 @@ void LauncherWindowTest::startDuringAFlightIsHeardAsTheLaunchPad()
     Launcher launcher;
     const Watchdog watchdog(launcher);
     QStringList whileBackOnThePad;
-    duringFlight([&] {
+    launcher.duringFlight([&] {
         Launcher::click(launcher.cmdStart());
-        duringFlight(
+        launcher.duringFlight(
             [&] {
                 whileBackOnThePad = launcher.announcements;
                 launcher.typeSpeed("250");
@@ -876,7 +923,7 @@ void LauncherWindowTest::flightAfterOneStoppedInSightIsHeardFlying()
 {
     Launcher launcher;
     const Watchdog watchdog(launcher);
-    duringFlight([&] { launcher.typeSpeed("abc"); });
+    launcher.duringFlight([&] { launcher.typeSpeed("abc"); });
     launcher.fly("1");
     QCOMPARE(launcher.reports.size(), 1);
     QVERIFY(launcher.rocketTop() < 3000.0f);
@@ -892,9 +939,9 @@ void LauncherWindowTest::startDuringALaunchOutOfSightIsHeardOnThePadOnly()
     const Watchdog watchdog(launcher);
     launcher.fly("100");
     QStringList whileOnThePad;
-    duringFlight([&] {
+    launcher.duringFlight([&] {
         Launcher::click(launcher.cmdStart());
-        duringFlight(
+        launcher.duringFlight(
             [&] {
                 whileOnThePad = launcher.announcements;
                 launcher.typeSpeed("250");
@@ -1025,7 +1072,7 @@ void LauncherWindowTest::flightIsPaintedAtTheDisplaysPace()
     launcher.typeSpeed("1"); // 8001 steps, a new pixel row every 15
     QTest::qWait(50);        // Start's paints are done
     float topSeenFromThePump = 0;
-    duringFlight([&] { topSeenFromThePump = launcher.rocketTop(); }, 2);
+    launcher.duringFlight([&] { topSeenFromThePump = launcher.rocketTop(); }, 2);
     const WindowPaints paints(launcher.window());
     QElapsedTimer flight;
     flight.start();
@@ -1159,13 +1206,13 @@ void LauncherWindowTest::badSpeedMidFlightStopsEveryFlightWithOneReport()
     Launcher launcher;
     const Watchdog watchdog(launcher);
     int reportsWhileFlying = -1;
-    duringFlight([&] {
+    launcher.duringFlight([&] {
         Launcher::click(launcher.cmdLaunch()); // a second flight, nested in the first
         reportsWhileFlying = static_cast<int>(launcher.reports.size());
         if (!speedAfterTheFailure.isEmpty())
             launcher.typeSpeed(speedAfterTheFailure);
     });
-    duringFlight([&] { launcher.typeSpeed("1x"); }, 50);
+    launcher.duringFlight([&] { launcher.typeSpeed("1x"); }, 50);
     launcher.fly("0");
     QCOMPARE(reportsWhileFlying, 0); // not reported inside the outer flight's pump
     QCOMPARE(launcher.reports, QStringList{notANumber("1x")});
@@ -1255,10 +1302,10 @@ void LauncherWindowTest::refusedPasteLeavesTheFlightFlying()
     Launcher launcher;
     const Watchdog watchdog(launcher);
     float topAfterThePaste = 0;
-    duringFlight(
+    launcher.duringFlight(
         [&] {
             launcher.pasteSpeed(QString(1 << 20, u'9'));
-            duringFlight(
+            launcher.duringFlight(
                 [&] {
                     topAfterThePaste = launcher.rocketTop();
                     launcher.typeSpeed("8000");
@@ -1284,6 +1331,27 @@ QMessageBox* shownMessage(const Launcher& launcher)
 }
 
 } // namespace
+
+// Esc in the speed box's context menu is the menu's: it closes it and leaves the rocket where the
+// flight left it.
+void LauncherWindowTest::escapeInAnotherWindowIsThatWindows()
+{
+    Launcher launcher;
+    launcher.window().activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&launcher.window()));
+    launcher.fly("8000");
+    launcher.announcements.clear();
+
+    QContextMenuEvent opened(QContextMenuEvent::Keyboard, QPoint(5, 5),
+                             launcher.txtSpeed()->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(launcher.txtSpeed(), &opened);
+    QTRY_VERIFY(QApplication::activePopupWidget());
+    QTest::keyClick(QApplication::activePopupWidget(), Qt::Key_Escape);
+    QTRY_VERIFY(!QApplication::activePopupWidget());
+    QCOMPARE(launcher.rocketTop(), -13000.0f);
+    QCOMPARE(launcher.announcements, QStringList{});
+    QCOMPARE(launcher.txtSpeed()->text(), "8000");
+}
 
 void LauncherWindowTest::failureMessageBlocksNothing()
 {
@@ -1459,9 +1527,9 @@ void LauncherWindowTest::quitEndsInEveryState()
     Launcher launcher;
     const Watchdog watchdog(launcher);
     if (state == "0 nested")
-        duringFlight([&] { Launcher::click(launcher.cmdLaunch()); });
+        launcher.duringFlight([&] { Launcher::click(launcher.cmdLaunch()); });
     if (state.startsWith("0"))
-        duringFlight([&] { Launcher::click(launcher.cmdQuit()); }, 20);
+        launcher.duringFlight([&] { Launcher::click(launcher.cmdQuit()); }, 20);
     if (!state.isEmpty())
         launcher.fly(state.section(' ', 0, 0));
     if (!launcher.host.hasEnded())
@@ -1481,7 +1549,7 @@ void LauncherWindowTest::closingTheWindowDuringAFlightEndsIt()
 {
     Launcher launcher;
     const Watchdog watchdog(launcher);
-    duringFlight([&] { launcher.window().close(); }, 20);
+    launcher.duringFlight([&] { launcher.window().close(); }, 20);
     launcher.fly("0");
     QVERIFY(launcher.host.hasEnded());
     QVERIFY(!launcher.window().isVisible());

@@ -13,6 +13,7 @@
 #include <QTest>
 
 #include <chrono>
+#include <functional>
 #include <optional>
 #include <unistd.h>
 
@@ -58,10 +59,13 @@ class ProgramProcess
 {
 public:
     // What the program writes to standard error goes to the test's, or to the file given.
+    // inChild, if any, runs in the new process before it becomes the program.
     ProgramProcess(const QString& program, const QProcessEnvironment& environment,
-                   const QString& errorFile = {})
+                   const QString& errorFile = {}, const std::function<void()>& inChild = {})
     {
         process.setProcessEnvironment(environment);
+        if (inChild)
+            process.setChildProcessModifier(inChild);
         if (errorFile.isEmpty())
             process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         else

@@ -5,14 +5,14 @@
 """The launcher as a screen reader sees it, over the real desktop stack.
 
 Run inside a session bus of its own on an X server of its own (see tests/CMakeLists.txt):
-    xvfb-run -a dbus-run-session -- /usr/bin/python3 test_accessibility.py PROGRAM HEADING SPEED_LABEL
-where HEADING is the heading's first text and SPEED_LABEL the caption of the speed box's label, as
-the window's definition has them.
+    xvfb-run -a dbus-run-session -- /usr/bin/python3 test_accessibility.py PROGRAM FACTS
+where FACTS prints the window's controls as its definition has them (form1_facts).
 It starts the accessibility bus, the registry, a window manager and the program, reads the tree
 with pyatspi as a screen reader does, drives the window with xdotool and checks the tree and the
 events a screen reader receives.
 """
 
+import json
 import os
 import shutil
 import subprocess
@@ -26,8 +26,10 @@ from gi.repository import GLib
 from checks import check, exit_status
 
 PROGRAM = sys.argv[1]
-HEADING = sys.argv[2]
-SPEED_LABEL = sys.argv[3]
+FACTS = json.loads(subprocess.run([sys.argv[2]], capture_output=True, check=True).stdout)
+CONTROLS = {control["control"]: control for control in FACTS["controls"]}
+ROLES = {"label": pyatspi.ROLE_LABEL, "text": pyatspi.ROLE_TEXT,
+         "push button": pyatspi.ROLE_PUSH_BUTTON, "image": pyatspi.ROLE_IMAGE}
 LAUNCH_PAD = "The rocket is on the launch pad"
 FLYING = "The rocket is flying"
 OUT_OF_SIGHT = "The rocket is out of sight"
@@ -227,17 +229,17 @@ def main():
         frame = frames[0]
         check(eventually(lambda: has_state(frame, pyatspi.STATE_ACTIVE)), "the window is active")
 
-        heading = child(frame, pyatspi.ROLE_LABEL, HEADING)
-        speed_label = child(frame, pyatspi.ROLE_LABEL, SPEED_LABEL)
-        # Named by its label alone, as it is seen.
-        speed_box = child(frame, pyatspi.ROLE_TEXT, SPEED_LABEL)
-        start_button = child(frame, pyatspi.ROLE_PUSH_BUTTON, "Start")
-        launch = child(frame, pyatspi.ROLE_PUSH_BUTTON, "Launch")
-        quit_button = child(frame, pyatspi.ROLE_PUSH_BUTTON, "Quit")
-        rocket = child(frame, pyatspi.ROLE_IMAGE, "Rocket")
-        controls = [heading, speed_label, speed_box, start_button, launch, quit_button, rocket]
-        if not check(None not in controls, "the seven controls, by role and name"):
+        found = {name: child(frame, ROLES[control["role"]], control["name"])
+                 for name, control in CONTROLS.items()}
+        missing = [name for name, accessible in found.items() if accessible is None]
+        if not check(not missing, "the definition's controls, by role and name: %r missing from %r"
+                     % (missing, [(c.getRoleName(), c.name) for c in children(frame)])):
             return
+        check(len(children(frame)) == len(CONTROLS), "the window holds its controls and no more")
+        heading, speed_label, speed_box, start_button, launch, quit_button, rocket = (
+            found[name] for name in ("lblPrompt", "Label1", "txtSpeed", "cmdStart", "cmdLaunch",
+                                     "cmdQuit", "imgRocket"))
+        controls = list(found.values())
 
         check(targets(speed_box, pyatspi.RELATION_LABELLED_BY) == [speed_label],
               "the speed box is labelled by Label1")

@@ -130,6 +130,7 @@ class EndToEndTest : public QObject
 private slots:
     void flightIsDrawnFromStartToEnd();
     void quitDuringAFlightEndsAtOnce();
+    void escapeInTheMessageIsTheMessages();
     void windowIconIsTheIconsImages();
     void atTwiceTheScaleEverythingIsDrawnTwiceAsFine();
 };
@@ -152,6 +153,35 @@ void EndToEndTest::flightIsDrawnFromStartToEnd()
 
     QVERIFY(speedTypedInFlightFliesItOut(program));
 
+    program.click(quitButton);
+    QCOMPARE(program.exitCode(5s), 0);
+}
+
+// Esc in the failure message is the message's own: it goes, and the form is as the failure left
+// it, the rocket out of sight and the bad speed in the box, where Start would put back both.
+void EndToEndTest::escapeInTheMessageIsTheMessages()
+{
+    RunningProgram program(ROCKET_LAUNCHER);
+    QVERIFY(program.hasWindow());
+    QVERIFY(startShowsTheSpeedEntry(program));
+    program.key("ctrl+a");
+    program.type("8000");
+    program.click(launchButton);
+    QTRY_VERIFY(rocketColumnIsEmpty(program.screenshot()));
+    program.click(speedBox.center());
+    program.key("ctrl+a");
+    program.type("abc");
+    program.click(launchButton);
+    std::optional<QString> message;
+    QVERIFY(QTest::qWaitFor([&] { return (message = program.otherWindow()).has_value(); }, 20000));
+
+    program.focus(*message);
+    program.key("Escape");
+    QVERIFY2(QTest::qWaitFor([&] { return !program.otherWindow(); }, 10000),
+             "Esc did not close the message");
+    program.focus(program.formWindow());
+    QVERIFY(program.focusedBoxHolds("abc"));
+    QVERIFY(rocketColumnIsEmpty(program.screenshot()));
     program.click(quitButton);
     QCOMPARE(program.exitCode(5s), 0);
 }

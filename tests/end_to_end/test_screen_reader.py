@@ -5,13 +5,14 @@
 """What a blind user hears: Debian's own screen reader, Orca, reading the launcher.
 
 Run inside a session bus of its own on an X server of its own (see tests/CMakeLists.txt):
-    xvfb-run -a dbus-run-session -- /usr/bin/python3 test_screen_reader.py PROGRAM QT_VERSION SPEED_LABEL
-where SPEED_LABEL is the caption of the speed box's label, as the window's definition has it.
+    xvfb-run -a dbus-run-session -- /usr/bin/python3 test_screen_reader.py PROGRAM QT_VERSION FACTS
 It starts the accessibility bus and registry, a window manager, speech-dispatcher with a module
 that records what it is given instead of playing it, and Orca, in a process namespace of its own
 where no other Orca is in sight, which writes every utterance to its debug file as it hands it to
 speech. The program is driven with real keys, as a person who cannot see the screen drives it,
-and the test checks what Orca says, in English and in German.
+and the test checks what Orca says, in English and in German. Where the focus is, it asks AT-SPI,
+since Orca's speech may lag a key behind; FACTS prints the window's controls as its definition has
+them (form1_facts).
 
 What is said differs in form, not in meaning, between the versions of Debian's desktop:
 - AT-SPI, whose role names Orca speaks, calls a push button a "button" ("Knopf") from 2.56 on
@@ -46,7 +47,10 @@ from checks import check, exit_status  # noqa: E402
 
 PROGRAM = sys.argv[1]
 QT_VERSION = tuple(int(part) for part in sys.argv[2].split("."))
-SPEED_LABEL = sys.argv[3]
+CONTROLS = json.loads(subprocess.run([sys.argv[3]], capture_output=True,
+                                     check=True).stdout)["controls"]
+# What the speed box is called: its label's caption, which every message about it names too.
+SPEED_LABEL = next(control["name"] for control in CONTROLS if control["control"] == "txtSpeed")
 # AT-SPI tells its version from 2.50 on; the older one Debian has is 2.46.
 ATSPI_VERSION = tuple(Atspi.get_version()) if hasattr(Atspi, "get_version") else (2, 46, 0)
 ORCA_VERSION = int(re.match(r"(?:Orca version )?(\d+)\.",
@@ -269,9 +273,53 @@ def run_program(desktop, language):
                          QT_QPA_PLATFORM="xcb")
 
 
+def controls_in_focus():
+    """The program's controls that have the focus, as AT-SPI tells it: (role, name) of each."""
+    desktop = Atspi.get_desktop(0)
+    for application in (desktop.get_child_at_index(i) for i in range(desktop.get_child_count())):
+        if application is None or application.get_name() != os.path.basename(PROGRAM):
+            continue
+        for window in (application.get_child_at_index(i)
+                       for i in range(application.get_child_count())):
+            for control in (window.get_child_at_index(i)
+                            for i in range(window.get_child_count())):
+                if control.get_state_set().contains(Atspi.StateType.FOCUSED):
+                    return [(control.get_role_name(), control.get_name())]
+    return []
+
+
+def focus_on(role, name=None, backwards=False):
+    """Tab, or Shift+Tab, until the control of the role (and the name) has the focus, as a keyboard
+    user moves to it, however many controls lie between."""
+    def there():
+        return any(r == role and (name is None or n == name) for r, n in controls_in_focus())
+
+    for _ in range(len(CONTROLS) + 1):
+        if there():
+            return True
+        before = controls_in_focus()
+        key("shift+Tab" if backwards else "Tab")
+        eventually(lambda: controls_in_focus() not in ([], before), seconds=5)
+    return check(there(), "%s %r takes the focus" % (role, name))
+
+
+def press(role, name=None):
+    """The control reached by focus_on, then Space on it."""
+    return lambda: focus_on(role, name) and key("space")
+
+
+def first_tab_stop_after(control):
+    """Where Tab goes from the control in the first window, by the definition: the next of the
+    tab order that is shown and enabled and takes the focus."""
+    stops = sorted((c for c in CONTROLS if c["tabIndex"] is not None and c["visible"] and
+                    c["enabled"] and c["role"] != "label"), key=lambda c: c["tabIndex"])
+    names = [c["control"] for c in stops]
+    return stops[(names.index(control) + 1) % len(stops)]
+
+
 def quit_program(program, speech, quit_button):
-    """Quit, reached by Tab from the speed box as a keyboard user reaches it."""
-    speech.after(lambda: key("Tab", "Tab", "Tab", "space"), quit_button)
+    """Quit, reached by Tab from where the focus is, as a keyboard user reaches it."""
+    speech.after(press("push button", "Quit"), quit_button)
     try:
         return check(program.wait(timeout=20) == 0, "Quit ends the program")
     except subprocess.TimeoutExpired:
@@ -303,8 +351,9 @@ class Said:
         self.window = orca_48_or(frame, frame + ".")
         # A push button's role as AT-SPI names it: button_role is (from 2.56 on, before).
         role = button_role[0] if ATSPI_VERSION >= (2, 56) else button_role[1]
+        self.button = lambda name: "%s %s." % (name, role)
         self.start, self.launch, self.quit, self.ok = (
-            "%s %s." % (name, role) for name in ("Start", "Launch", "Quit", "OK"))
+            self.button(name) for name in ("Start", "Launch", "Quit", "OK"))
         self.box = [box_label, "0 %s." % selected, PROMPT]
         self.abc_selected = "abc %s." % selected
         self.typed_over = typed_over
@@ -337,9 +386,23 @@ GERMAN = Said(
 
 def hear_the_program(desktop, said):
     """From the first window to Quit, with the keys alone, as a person who cannot see the screen
-    uses it; every step checked against what Orca says of it."""
+    uses it; every step checked against what Orca says of it. Whatever happens, the program and
+    Orca end with it, so that the next language starts afresh."""
     speech = desktop.start_orca(said.locale)
     program = run_program(desktop, said.locale)
+    try:
+        hear(program, speech, said)
+    except Exception as error:  # a step that could not be taken: xdotool, AT-SPI
+        check(False, "the %s run goes to its end: %r" % (said.locale, error))
+    finally:
+        desktop.services.remove(program)
+        if program.poll() is None:
+            program.kill()
+        program.wait()
+        desktop.stop_orca()
+
+
+def hear(program, speech, said):
     box, pad, flying, out_of_sight = said.box, said.pad, said.flying, said.out_of_sight
     start, launch, ok = said.start, said.launch, said.ok
 
@@ -348,11 +411,13 @@ def hear_the_program(desktop, said):
           "the window, then Start, which has the focus")
 
     print("\n== Tab")
-    check(speech.after(lambda: key("Tab"), said.quit) == [said.quit],
+    next_stop = said.button(first_tab_stop_after("cmdStart")["name"])
+    check(speech.after(lambda: key("Tab"), next_stop) == [next_stop],
           "Tab skips the greyed Launch and the hidden speed box")
 
     print("\n== Start")
-    check(speech.after(lambda: key("shift+Tab", "space"), pad) == [start] + box + [pad],
+    speech.after(lambda: focus_on("push button", "Start", backwards=True), start)
+    check(speech.after(lambda: key("space"), pad) == box + [pad],
           "Start: the speed box the focus moved to, its text selected and the prompt, then the pad")
 
     print("\n== typing")
@@ -364,8 +429,8 @@ def hear_the_program(desktop, said):
     check("15" in words, "the word is said, and the program goes on: %r" % words)
 
     print("\n== a flight at 15 twips a step")
-    check(speech.after(lambda: key("Tab", "Tab", "space"), out_of_sight) ==
-          [start, launch, flying, out_of_sight],
+    speech.after(lambda: focus_on("push button", "Launch"), launch)
+    check(speech.after(lambda: key("space"), out_of_sight) == [flying, out_of_sight],
           "a flight is heard as it starts and once the rocket is out of sight, and never a step")
 
     print("\n== Esc, from Launch")
@@ -387,7 +452,8 @@ def hear_the_program(desktop, said):
           "no speech queued: only the pad, after the last Esc at most twice: %r" % after_the_last)
 
     print("\n== a flight at speed 0, and Start during it")
-    check(speech.after(lambda: key("Tab", "Tab", "space"), launch, quiet=2) == [start, launch],
+    speech.after(lambda: focus_on("push button", "Launch"), launch)
+    check(speech.after(lambda: key("space"), quiet=2) == [],
           "a flight in which the rocket does not move is not announced as flying")
     check(speech.after(lambda: key("Escape"), pad) == box + [pad],
           "Start during the flight: the speed box the focus moved to, then the pad")
@@ -396,7 +462,8 @@ def hear_the_program(desktop, said):
           "a typed speed that sets the held rocket moving is heard as a flight")
 
     print("\n== Launch again, the rocket already out of sight")
-    check(speech.after(lambda: key("Tab", "Tab", "space"), launch, quiet=2) == [start, launch],
+    speech.after(lambda: focus_on("push button", "Launch"), launch)
+    check(speech.after(lambda: key("space"), quiet=2) == [],
           "a flight that shows nothing says nothing")
 
     print("\n== typing past the box's limit")
@@ -404,7 +471,7 @@ def hear_the_program(desktop, said):
     clipboard = subprocess.Popen(["xclip", "-selection", "clipboard"], stdin=subprocess.PIPE,
                                  stdout=subprocess.DEVNULL)
     clipboard.communicate(("1" * 10000).encode())
-    speech.after(lambda: key("shift+Tab", "shift+Tab", "ctrl+a", "ctrl+v"), quiet=2)
+    speech.after(lambda: focus_on("text", backwards=True) and key("ctrl+a", "ctrl+v"), quiet=2)
     full = speech.after(lambda: type_text("2"), said.refused)
     check(full == [said.refused], "a key refused is told, and nothing moves the focus: %r" % full)
     again = speech.after(lambda: type_text("2"), said.refused)
@@ -414,15 +481,15 @@ def hear_the_program(desktop, said):
     key("Tab")
 
     print("\n== a bad speed")
-    speech.after(lambda: (key("shift+Tab", "shift+Tab", "ctrl+a"), type_text("abc")), quiet=2)
-    check(speech.after(lambda: key("Tab", "Tab", "space"), ok)[-3:] ==
+    speech.after(lambda: (focus_on("text", backwards=True), key("ctrl+a"), type_text("abc")),
+                 quiet=2)
+    check(speech.after(press("push button", "Launch"), ok)[-3:] ==
           [said.alert, said.not_a_number, ok],
           "the failure is an alert that names the text, with the focus on its OK")
     check(speech.after(lambda: key("Return"), PROMPT)[-3:] == [box[0], said.abc_selected, PROMPT],
           "its dismissal puts the focus back on the speed box, its text selected")
 
     quit_program(program, speech, said.quit)
-    desktop.stop_orca()
 
 
 def main():

@@ -26,6 +26,7 @@ private slots:
 
     void flightIsDrawnFromStartToEnd();
     void appIdIsTheDesktopEntrys();
+    void connectionHandedOverIsTheOneUsed();
     void badSpeedShowsAMessageThatGoesWithReturn();
     void quitDuringAFlightEndsAtOnce();
     void quitAsTheFlightStartsEndsEveryTime();
@@ -87,6 +88,18 @@ void WaylandTest::appIdIsTheDesktopEntrys()
     WaylandProgram program(*desktop, ROCKET_LAUNCHER);
     QVERIFY(program.hasWindow());
     QCOMPARE(program.window().appId + ".desktop", desktopEntry.fileName());
+}
+
+// A compositor that starts the program may hand it a connection (WAYLAND_SOCKET), which only
+// one connect can take: Qt's, for the window, with no socket's name to fall back on.
+void WaylandTest::connectionHandedOverIsTheOneUsed()
+{
+    WaylandProgram program(*desktop, ROCKET_LAUNCHER, WaylandProgram::Requests::Untraced,
+                           WaylandProgram::Connection::handedOver);
+    QVERIFY(program.hasWindow());
+    QCOMPARE(program.window().title, "Form1");
+    program.click(pixelsOf("cmdQuit").center());
+    QCOMPARE(program.exitCode(20s), 0);
 }
 
 void WaylandTest::badSpeedShowsAMessageThatGoesWithReturn()

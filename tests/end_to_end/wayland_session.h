@@ -16,6 +16,12 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -120,6 +126,7 @@ public:
 
     // Where a client started with its requests traced writes them.
     QString traceFile() const { return runtimeDirectory.filePath("client-requests.log"); }
+    QString socketPath() const { return runtimeDirectory.filePath(socketName); }
 
     // The output as weston composes it, taken by weston-screenshooter.
     QImage screenshot() const
@@ -222,11 +229,17 @@ class WaylandProgram : public ProgramProcess
 public:
     // With its requests traced, libwayland writes each one the program sends to the compositor.
     enum class Requests { Untraced, Traced };
+    // Whether the program finds the compositor by its socket's name, or is handed a connection
+    // to it (WAYLAND_SOCKET), as a compositor hands one to a program it starts itself.
+    enum class Connection { byName, handedOver };
 
     WaylandProgram(const WestonSession& weston, const QString& program,
-                   Requests requests = Requests::Untraced)
-        : ProgramProcess(program, environmentFor(weston, requests),
-                         requests == Requests::Traced ? weston.traceFile() : QString()),
+                   Requests requests = Requests::Untraced,
+                   Connection connection = Connection::byName)
+        : ProgramProcess(program, environmentFor(weston, requests, connection),
+                         requests == Requests::Traced ? weston.traceFile() : QString(),
+                         connection == Connection::handedOver ? handOver(weston.socketPath())
+                                                              : std::function<void()>()),
           desktop(weston)
     {
         if (process.state() != QProcess::Running)
@@ -302,12 +315,43 @@ public:
     }
 
 private:
-    static QProcessEnvironment environmentFor(const WestonSession& weston, Requests requests)
+    // Where the handed-over connection lies in the program: clear of the descriptors QProcess
+    // uses in the new process.
+    static constexpr int handedOverDescriptor = 100;
+
+    static QProcessEnvironment environmentFor(const WestonSession& weston, Requests requests,
+                                              Connection connection)
     {
         QProcessEnvironment environment = weston.clientEnvironment();
         if (requests == Requests::Traced)
             environment.insert("WAYLAND_DEBUG", "client");
+        if (connection == Connection::handedOver) {
+            environment.remove("WAYLAND_DISPLAY");
+            environment.insert("WAYLAND_SOCKET", QString::number(handedOverDescriptor));
+        }
         return environment;
+    }
+
+    // Connects to the compositor from the new process, so that the compositor knows the
+    // connection as the program's (by its process id), and leaves it open for the program. Only
+    // calls that are safe between fork and exec.
+    static std::function<void()> handOver(const QString& socketPath)
+    {
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        const QByteArray path = QFile::encodeName(socketPath);
+        std::copy_n(path.constData(),
+                    std::min<std::size_t>(size_t(path.size()), sizeof address.sun_path - 1),
+                    address.sun_path);
+        return [address] {
+            const int connection = socket(AF_UNIX, SOCK_STREAM, 0);
+            if (connection < 0 ||
+                connect(connection, reinterpret_cast<const sockaddr*>(&address), sizeof address) <
+                    0 ||
+                dup2(connection, handedOverDescriptor) < 0)
+                _exit(127);
+            close(connection);
+        };
     }
 
     const WestonSession& desktop;
