@@ -138,7 +138,7 @@ timeout 30 tail --pid="$running" -f /dev/null || fail "the program did not end o
 # wine lets the file go a moment after the program has ended: as a user would, Retry until
 # the question stays away.
 for _ in $(seq 150); do
-    [ ! -e "$program" ] && break
+    [ ! -e "$(dirname "$program")" ] && break
     for question in $(windows_named "Deinstallation von Rocket Launcher"); do
         [ "$question" = "$uninstaller" ] || press "$question" Return
     done
