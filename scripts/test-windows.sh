@@ -30,7 +30,7 @@ ctest --test-dir build-windows --output-on-failure --parallel "$(nproc)"
 options=(-G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWINDOWS_BUILD_DIR="$PWD/build-windows")
 [ -n "${CI:-}" ] && options+=(-DCMAKE_COMPILE_WARNING_AS_ERROR=ON)
 cmake -S . -B build-windows-tests "${options[@]}" >/dev/null
-cmake --build build-windows-tests --target test_windows_program
+cmake --build build-windows-tests --target test_windows_program window-shows
 ctest --test-dir build-windows-tests --tests-regex '^test_windows_' --output-on-failure \
     --parallel "$(nproc)"
 

@@ -99,5 +99,6 @@ windows_packages=(qt6-translations-l10n qt6-tools-dev qt6-l10n-tools binutils-mi
     nsis)
 
 # What running the Windows tests takes besides the Linux tests' packages: wine, 64-bit, with its
-# fonts, the fonts Qt's offscreen platform draws with, and icoutils to read the program's icon.
-windows_test_packages=(wine wine64 fonts-wine fonts-dejavu-core icoutils)
+# fonts, the fonts Qt's offscreen platform draws with, icoutils to read the program's icon, and
+# the C library's German and French locales, from which wine takes the installer's language.
+windows_test_packages=(wine wine64 fonts-wine fonts-dejavu-core icoutils locales-all)

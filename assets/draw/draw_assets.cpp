@@ -11,9 +11,12 @@
 //   window-icon-128.png              pixel symbol at 3 times, the 32 pixel one at 2 and 4 times
 //   window-icon.svg                  the 32x32 16-colour symbol, scalable, for icon themes
 //   windows-icon.ico                 the program's icon on Windows: the window symbol's three
-//                                    images, and 48x48 and 256x256 at 32 bits for Explorer's
-//                                    large views and high DPI, the 16 pixel symbol at 3 times
-//                                    and the 32 pixel one at 8 times
+//                                    images, then at 32 bits 16, 24 and 32 pixel ones for title
+//                                    bars, the taskbar and small views, and 48, 64 and 256 for
+//                                    large views and high DPI (the 16 pixel symbol at 3 times,
+//                                    the 32 pixel one at 2 and 8 times)
+//   installer-side.bmp               the picture beside the installer's last page, 164x314: the
+//                                    rocket at twice its size, climbing a dusk sky
 
 #include <QBuffer>
 #include <QByteArray>
@@ -22,6 +25,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLinearGradient>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -35,6 +39,7 @@
 #include <cstdio>
 #include <stdexcept>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -319,6 +324,68 @@ QImage renderRocket(int scale)
 }
 
 // ---------------------------------------------------------------------------------------------
+// The installer's side picture: the size MUI's welcome and finish pages show at 96 DPI. The
+// rocket at a whole factor and a whole offset keeps its outline on whole pixels.
+
+constexpr QSize sidePictureSize{164, 314};
+constexpr int sideRocketScale = 2;
+constexpr QPoint sideRocketOffset{21, 28};
+
+namespace colour {
+constexpr QRgb skyTop = qRgb(0x1b, 0x2a, 0x5c);
+constexpr QRgb skyBottom = qRgb(0x7f, 0xb2, 0xf0);
+constexpr QRgb star = qRgb(0xff, 0xf4, 0xc2);
+constexpr QRgb smoke = qRgb(0xf2, 0xf2, 0xf5);
+} // namespace colour
+
+void drawStar(QPainter& painter, QPointF centre, qreal radius)
+{
+    QPainterPath star;
+    star.moveTo(centre + QPointF(0, -radius));
+    star.lineTo(centre + QPointF(radius / 4, -radius / 4));
+    star.lineTo(centre + QPointF(radius, 0));
+    star.lineTo(centre + QPointF(radius / 4, radius / 4));
+    star.lineTo(centre + QPointF(0, radius));
+    star.lineTo(centre + QPointF(-radius / 4, radius / 4));
+    star.lineTo(centre + QPointF(-radius, 0));
+    star.lineTo(centre + QPointF(-radius / 4, -radius / 4));
+    star.closeSubpath();
+    paintFill(painter, star, colour::star);
+}
+
+QImage renderSidePicture()
+{
+    QImage image(sidePictureSize, QImage::Format_RGB888);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+
+    QLinearGradient sky(0, 0, 0, sidePictureSize.height());
+    sky.setColorAt(0, QColor(colour::skyTop));
+    sky.setColorAt(1, QColor(colour::skyBottom));
+    painter.fillRect(image.rect(), sky);
+    for (const auto& [x, y, radius] : {std::tuple{18.5, 22.5, 4.0},
+                                       {140.5, 14.5, 3.0},
+                                       {132.5, 76.5, 5.0},
+                                       {26.5, 118.5, 3.0},
+                                       {148.5, 170.5, 3.0},
+                                       {12.5, 196.5, 4.0}})
+        drawStar(painter, {x, y}, radius);
+
+    // The smoke it leaves behind, widening as it falls back.
+    for (const auto& [x, y, radius] : {std::tuple{82.0, 244.0, 9.0},
+                                       {74.0, 260.0, 12.0},
+                                       {92.0, 274.0, 13.0},
+                                       {70.0, 292.0, 16.0},
+                                       {100.0, 302.0, 17.0}})
+        paintShape(painter, ellipse({x, y}, radius, radius), colour::smoke);
+
+    painter.translate(sideRocketOffset);
+    painter.scale(sideRocketScale, sideRocketScale);
+    drawRocket(painter);
+    return image;
+}
+
+// ---------------------------------------------------------------------------------------------
 // The window symbol, set pixel by pixel in palette indices: at 16 and 32 pixels hand placement
 // beats any smoothing, and the ICO images need the indices anyway.
 
@@ -457,6 +524,28 @@ void drawWindowSymbol16(IndexedBitmap& bitmap, const WindowColours& c)
     bitmap.fill(pixels(1, 6, 13, 13), c.client);
 }
 
+// The 32 pixel layout at three quarters, placed by hand: Windows shows 24 pixels at 150 %.
+void drawWindowSymbol24(IndexedBitmap& bitmap, const WindowColours& c)
+{
+    bitmap.fill(pixels(2, 4, 23, 22), c.shadow);
+    bitmap.fill(pixels(0, 2, 21, 20), c.frame);
+    bitmap.fill(pixels(1, 3, 20, 7), c.titleBar);
+    bitmap.fill(pixels(7, 5, 11, 5), c.titleText);
+
+    bitmap.fill(pixels(2, 4, 4, 6), c.button);
+    bitmap.fill(pixels(3, 5, 3, 5), c.buttonMark);
+    bitmap.fill(pixels(12, 4, 15, 6), c.button);
+    bitmap.fill(pixels(13, 6, 14, 6), c.buttonMark);
+    bitmap.fill(pixels(16, 4, 19, 6), c.button);
+    bitmap.fill(pixels(17, 5, 18, 6), c.buttonMark);
+
+    bitmap.fill(pixels(1, 9, 20, 11), c.menuBar);
+    bitmap.fill(pixels(2, 10, 4, 10), c.menuText);
+    bitmap.fill(pixels(7, 10, 10, 10), c.menuText);
+    bitmap.fill(pixels(13, 10, 14, 10), c.menuText);
+    bitmap.fill(pixels(1, 13, 20, 19), c.client);
+}
+
 IndexedBitmap windowSymbol(int size, int bitsPerPixel)
 {
     const bool sixteenColours = bitsPerPixel == 4;
@@ -465,6 +554,8 @@ IndexedBitmap windowSymbol(int size, int bitsPerPixel)
     const WindowColours& colours = sixteenColours ? sixteenColourWindow : twoColourWindow;
     if (size == 16)
         drawWindowSymbol16(bitmap, colours);
+    else if (size == 24)
+        drawWindowSymbol24(bitmap, colours);
     else
         drawWindowSymbol32(bitmap, colours);
     return bitmap;
@@ -675,9 +766,17 @@ void drawAssets(const QDir& directory)
     savePng(directory.filePath("window-icon-64.png"), magnified(toArgbImage(icons[0]), 2));
     savePng(directory.filePath("window-icon-128.png"), magnified(toArgbImage(icons[0]), 4));
     writeFile(directory.filePath("window-icon.svg"), svgFile(icons[0]));
+    images.push_back(trueColourImage(toArgbImage(icons[1])));
+    images.push_back(trueColourImage(toArgbImage(windowSymbol(24, 4))));
+    images.push_back(trueColourImage(toArgbImage(icons[0])));
     images.push_back(trueColourImage(symbol48));
+    images.push_back(trueColourImage(magnified(toArgbImage(icons[0]), 2)));
     images.push_back(pngImage(magnified(toArgbImage(icons[0]), 8)));
     writeFile(directory.filePath("windows-icon.ico"), icoFile(images));
+
+    // 24 bits, the form LoadImage and NSIS read everywhere.
+    if (!renderSidePicture().save(directory.filePath("installer-side.bmp"), "BMP"))
+        throw std::runtime_error("cannot write installer-side.bmp");
 }
 
 } // namespace

@@ -31,10 +31,11 @@ file(REMOVE ${ZIP})
 execute_process(COMMAND ${CMAKE_COMMAND} -E env TZ=UTC ${ZIP_COMMAND} -q -X -9 ${ZIP} -@
     INPUT_FILE ${parent}/zip_files WORKING_DIRECTORY ${parent} COMMAND_ERROR_IS_FATAL ANY)
 
-# What the installer puts where, and what its uninstaller takes away again: these files and the
-# folders they made, deepest first, and nothing else the folder may hold by then.
+# What the installer puts where, and what its uninstaller takes away again: these files and then
+# the folders they made, deepest first, and nothing else the folder may hold by then.
 set(install_lines "")
 set(uninstall_lines "")
+set(folder_lines "")
 set(folders "")
 set(bytes 0)
 foreach(file IN LISTS files)
@@ -53,11 +54,12 @@ endforeach()
 list(SORT folders ORDER DESCENDING) # a folder sorts after the folder that holds it
 foreach(folder IN LISTS folders)
     string(REPLACE "/" "\\" windows_folder "${folder}")
-    string(APPEND uninstall_lines "RMDir \"$INSTDIR\\${windows_folder}\"\n")
+    string(APPEND folder_lines "RMDir \"$INSTDIR\\${windows_folder}\"\n")
 endforeach()
 cmake_path(GET INSTALLER_SCRIPT PARENT_PATH script_folder)
 file(WRITE ${script_folder}/install_files.nsh "${install_lines}")
 file(WRITE ${script_folder}/uninstall_files.nsh "${uninstall_lines}")
+file(WRITE ${script_folder}/uninstall_folders.nsh "${folder_lines}")
 math(EXPR kilobytes "(${bytes} + 1023) / 1024")
 
 # The licence as the installer's page shows it: each paragraph one line, which the page wraps to
@@ -69,6 +71,7 @@ string(REPLACE "\n" " " licence "${licence}")
 string(REPLACE "\r" "\r\n\r\n" licence "${licence}")
 file(WRITE ${script_folder}/licence_page.txt "${licence}")
 
-execute_process(COMMAND ${MAKENSIS} -V2 -DOUTFILE=${INSTALLER} -DSIZE_KB=${kilobytes}
+# -WX: a text missing in one of the languages is an error, not a warning.
+execute_process(COMMAND ${MAKENSIS} -V2 -WX -DOUTFILE=${INSTALLER} -DSIZE_KB=${kilobytes}
         -DLICENSE_FILE=${script_folder}/licence_page.txt ${INSTALLER_SCRIPT}
     COMMAND_ERROR_IS_FATAL ANY)

@@ -4,54 +4,20 @@
 #
 # SPDX-License-Identifier: MIT
 
-# The Windows installer given, under wine in a wine prefix and a home of its own, on the X server
-# of DISPLAY: it asks Windows for no administrator rights of its own, and carries the program's
-# icon. Silently, for the current user by default or with /CurrentUser, and for all users with
-# /AllUsers, it installs into that user's or every user's folder for programs, registers an
-# uninstaller with the program's name, version, publisher and size there, and makes a Start-menu
-# shortcut from which the program starts; the uninstaller, with the program's icon too and run
-# without a question, takes away every file and registry key the install made.
+# The Windows installer given, run silently under wine in a prefix of its own, on the X server of
+# DISPLAY. It asks Windows for no rights beyond the user's own, and carries the program's icon.
+# For the current user by default or with /CurrentUser, for all users with /AllUsers, and into
+# the folder /D= names (unquoted as NSIS reads it, or quoted as a shell passes it), it installs
+# into that folder, registers an uninstaller with the program's name, version, publisher and size
+# in that user's or every user's hive, and makes a Start-menu shortcut from which the program
+# starts; the uninstaller takes away every file, folder and registry key the install made. An
+# upgrade keeps its folder unless /D= moves it; a running program, a second install for the other
+# choice of users and a second installer each end it with status 2 and nothing changed, unless
+# /RemoveOtherInstall lets it replace the other install.
 set -euo pipefail
-export LC_ALL=C # one order for sort and comm
-trap 'echo "FAIL: line $LINENO: $BASH_COMMAND" >&2' ERR
 installer=$(realpath "$1")
-wine=/usr/lib/wine/wine64
-wineserver=/usr/lib/wine/wineserver
-
-scratch=$(mktemp -d)
-# Nothing reaches the machine's own desktop: wine's menu builder, which would copy each shortcut
-# into its menus, is off, and what wine and the window manager keep in a home goes to this one.
-export HOME=$scratch/home WINEPREFIX=$scratch/prefix WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree=;mshtml=;winemenubuilder.exe=d"
-unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
-mkdir "$HOME"
-openbox --sm-disable >/dev/null 2>&1 &
-openbox=$!
-cleanup() {
-    # Gone before its prefix is: a later prefix may take the same inode, and with it this server.
-    "$wineserver" --kill 2>/dev/null && "$wineserver" --wait 2>/dev/null || true
-    kill "$openbox" 2>/dev/null || true
-    rm -rf "$scratch"
-}
-trap cleanup EXIT
-
-fail() {
-    echo "FAIL: $*" >&2
-    exit 1
-}
-
-# Every file and folder of drive C: but the temporary ones, and every registry key.
-snapshot() {
-    "$wineserver" --wait # the registry is on disk once the last program has gone
-    (cd "$WINEPREFIX/drive_c" && find . -path './users/*/Temp' -prune -o -print | sort)
-    # A key's line carries the time it last changed: the key is what counts here.
-    cat "$WINEPREFIX"/*.reg | sed -n 's/^\(\[.*\]\) [0-9]*$/\1/p' | sort
-}
-
-# A Windows path where this machine sees it.
-unix_path() {
-    "$wine" winepath --unix "$1" 2>/dev/null
-}
+# shellcheck source=tests/windows/wine_session.sh
+. "$(dirname "$0")/wine_session.sh"
 
 # The images of a Windows program file's icon, as PNG files in the new folder given (wrestool
 # writes a few bytes past the end of an icon, so the ICO files themselves do not compare).
@@ -61,48 +27,48 @@ icon_images() {
     icotool --extract --output="$2" "$scratch/icon.ico"
 }
 
-"$wine" wineboot --init >/dev/null 2>&1
-# A user's folders as wine names them, without the line end of its console.
-folder() {
-    "$wine" cmd /c echo "%$1%" 2>/dev/null | tr -d '\r'
-}
-local_app_data=$(folder LOCALAPPDATA)
-app_data=$(folder APPDATA)
-
-# highestAvailable: what the user has, and so no question for a user who is no administrator.
-wrestool --extract --raw --type=24 "$installer" | grep -q 'level="highestAvailable"' ||
+# asInvoker: the user's own rights, so no question from Windows for the default install.
+wrestool --extract --raw --type=24 "$installer" | grep -q 'level="asInvoker"' ||
     fail "the installer asks for more than the user's own rights: $(wrestool --extract --raw --type=24 "$installer")"
 
-key_path='Software\Microsoft\Windows\CurrentVersion\Uninstall\org.example.RocketLauncher'
-# Each row: the installer's options, the folder it installs into, the hive it registers in and
-# the Start menu's folder.
+# Runs the installer with the options given and expects the status given.
+install() {
+    local expected=$1 status=0
+    shift
+    "$wine" "$installer" "$@" || status=$?
+    [ "$status" -eq "$expected" ] || fail "the installer ended with $status, not $expected, given $*"
+}
+
+# Each row: the installer's options after /S, the folder it installs into, the hive it registers
+# in and the Start menu's folder. An option with spaces is one word, which wine quotes.
 # Read from a descriptor of its own: wine's programs read standard input.
 while IFS='|' read -r -u 3 options folder hive start_menu; do
-    run="/S${options:+ $options}"
+    IFS=';' read -r -a words <<<"$options"
+    run="/S${options:+ ${options//;/ }}"
     snapshot >"$scratch/before"
-    # shellcheck disable=SC2086 # the options are words
-    "$wine" "$installer" /S $options || fail "the installer failed with $run"
+    install 0 /S "${words[@]}"
     snapshot >"$scratch/installed"
     # What the installer made: wine itself adds and drops a key or two as it goes, so this is
     # what counts, not the whole of the prefix.
     comm -13 "$scratch/before" "$scratch/installed" >"$scratch/made"
     program=$(unix_path "$folder\\rocket-launcher.exe")
     [ -f "$program" ] || fail "$run did not install the program into $folder"
+    [ "$(install_location "$hive")" = "$(unix_path "$folder")" ] ||
+        fail "$run registered $(install_location "$hive") in $hive, not $folder"
     if [ "$hive" = HKCU ]; then
-        ! grep -q '^\./Program Files' "$scratch/made" ||
-            fail "$run installed into Program Files: $(grep '^\./Program Files' "$scratch/made")"
-        ! "$wine" reg query "HKLM\\$key_path" >/dev/null 2>&1 ||
-            fail "$run registered an uninstaller for all users"
+        [ -z "$(install_location HKLM)" ] || fail "$run registered an uninstaller for all users"
+    else
+        [ -z "$(install_location HKCU)" ] || fail "$run registered an uninstaller for the user"
     fi
     entry=$("$wine" reg query "$hive\\$key_path") ||
         fail "$run registered no uninstaller in $hive: $entry"
     entry=$(tr -d '\r' <<<"$entry")
-    uninstaller="$folder\\uninstall.exe"
     for value in 'DisplayName +REG_SZ +Rocket Launcher$' 'DisplayVersion +REG_SZ +1\.00$' \
         'Publisher +REG_SZ +Rocket Launcher developers$' 'EstimatedSize +REG_DWORD +0x[0-9a-f]{4,}$' \
-        "UninstallString +REG_SZ +\"${uninstaller//\\/\\\\}\"\$"; do
-        grep -Eq "^ +$value" <<<"$entry" || fail "the uninstaller's entry lacks /$value/: $entry"
+        'UninstallString +REG_SZ +".*\\uninstall\.exe"$'; do
+        LC_ALL=C grep -Eq "^ +$value" <<<"$entry" || fail "the uninstaller's entry lacks /$value/: $entry"
     done
+    uninstaller="$folder\\uninstall.exe"
     # The program's own icon, on the installer and on the uninstaller it wrote.
     rm -rf "$scratch/icons"
     mkdir "$scratch/icons"
@@ -139,8 +105,69 @@ while IFS='|' read -r -u 3 options folder hive start_menu; do
         fail "the uninstaller of $run left the files and keys above"
     fi
     echo "$run: installed into $folder, started from the Start menu, ended and uninstalled without a trace"
-done 3<<EOF
+done 3<<EOF_ROWS
 |$local_app_data\\Programs\\Rocket Launcher|HKCU|$app_data\\Microsoft\\Windows\\Start Menu\\Programs
 /CurrentUser|$local_app_data\\Programs\\Rocket Launcher|HKCU|$app_data\\Microsoft\\Windows\\Start Menu\\Programs
 /AllUsers|C:\\Program Files\\Rocket Launcher|HKLM|C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs
-EOF
+/D=C:\\Mes;Programmes\\Fusée;à;réaction|C:\\Mes Programmes\\Fusée à réaction|HKCU|$app_data\\Microsoft\\Windows\\Start Menu\\Programs
+/AllUsers;/D=C:\\Plain Folder\\RL|C:\\Plain Folder\\RL|HKLM|C:\\ProgramData\\Microsoft\\Windows\\Start Menu\\Programs
+EOF_ROWS
+
+# From here on, one install at a time, changed step by step; each refusal changes nothing.
+snapshot >"$scratch/before"
+unchanged() {
+    snapshot >"$scratch/now"
+    diff "$scratch/state" "$scratch/now" >&2 || fail "$* changed the files or keys above"
+}
+mine=$(unix_path "C:\\Mine")
+ours=$(unix_path "C:\\Program Files\\Rocket Launcher")
+
+# An upgrade stays where the first install went.
+install 0 /S /D=C:\\Mine
+install 0 /S
+[ "$(install_location HKCU)" = "$mine" ] || fail "the upgrade moved to $(install_location HKCU)"
+[ ! -e "$(unix_path "$local_app_data\\Programs\\Rocket Launcher")" ] ||
+    fail "the upgrade installed into the default folder too"
+echo "/S over an install in C:\\Mine: upgraded it there"
+
+# A running program: neither installed over nor uninstalled, silently with status 2.
+snapshot >"$scratch/state"
+"$wine" "$mine/rocket-launcher.exe" &
+window=$(timeout 60 xdotool search --sync --onlyvisible --name '^Form1$' | head -n 1) ||
+    fail "the installed program did not start"
+install 2 /S
+# In its folder, where it returns its status (as a user starts it, it returns at once, and a
+# copy of it does the work).
+uninstall_status=0
+"$wine" "$mine/uninstall.exe" /S _?=C:\\Mine || uninstall_status=$?
+[ "$uninstall_status" -eq 2 ] || fail "the uninstaller ended with $uninstall_status while the program ran"
+xdotool mousemove --window "$window" 268 252 click 1
+unchanged "installing and uninstalling while the program ran"
+echo "/S and uninstall.exe /S while the program ran: status 2, nothing changed"
+
+# The other choice of users: refused unless /RemoveOtherInstall, which replaces the install.
+install 2 /S /AllUsers
+unchanged "/S /AllUsers over an install for the user"
+install 0 /S /AllUsers /RemoveOtherInstall
+if [ -n "$(install_location HKCU)" ] || [ "$(install_location HKLM)" != "$ours" ] || [ -e "$mine" ]; then
+    fail "/RemoveOtherInstall left $(install_location HKCU) and made $(install_location HKLM)"
+fi
+snapshot >"$scratch/state"
+install 2 /S /CurrentUser
+unchanged "/S /CurrentUser over an install for all users"
+install 0 /S /CurrentUser /RemoveOtherInstall
+if [ -n "$(install_location HKLM)" ] || [ -e "$ours" ] || [ -z "$(install_location HKCU)" ]; then
+    fail "/RemoveOtherInstall left $(install_location HKLM) beside $(install_location HKCU)"
+fi
+echo "/S for the other choice of users: status 2, and with /RemoveOtherInstall the one install"
+
+# /D= elsewhere moves the install: the earlier folder goes.
+install 0 /S /D=C:\\Mine
+if [ "$(install_location HKCU)" != "$mine" ] ||
+    [ -e "$(unix_path "$local_app_data\\Programs\\Rocket Launcher")" ]; then
+    fail "the install did not move to C:\\Mine"
+fi
+"$wine" "$mine/uninstall.exe" /S
+snapshot >"$scratch/after"
+diff "$scratch/before" "$scratch/after" >&2 || fail "the installs above left the files and keys above"
+echo "/S /D= elsewhere: moved the install; uninstalled without a trace"

@@ -6,8 +6,8 @@
 
 # The Windows program file given, as Windows reads it: a program with a window and no console,
 # relocatable anywhere in a 64-bit address space (ASLR with high entropy) and with no code run
-# from data (DEP), the window icon's three images as they are and 48 and 256 pixel ones at 32
-# bits as its icon, a manifest that names Windows 10 and 11 and per-monitor DPI awareness (v2),
+# from data (DEP), the window icon's three images as they are, first, and at 32 bits 16, 24, 32,
+# 48, 64 and 256 pixel ones as its icon, a manifest that names Windows 10 and 11 and per-monitor DPI awareness (v2),
 # and the version given in its version information, with its product name; and the folder it is
 # in, holding all it needs.
 set -euo pipefail
@@ -30,10 +30,13 @@ done
 
 wrestool --extract --type=group_icon "$program" >"$scratch/icon.ico" || true
 images=$(icotool --list "$scratch/icon.ico") || true
-expected="$(icotool --list "$icon")
---icon --index=4 --width=48 --height=48 --bit-depth=32 --palette-size=0
---icon --index=5 --width=256 --height=256 --bit-depth=32 --palette-size=0"
-[ "$images" = "$expected" ] || fail "its icon has other images than the window icon's and two large ones: $images"
+expected=$(icotool --list "$icon")
+index=3
+for size in 16 24 32 48 64 256; do
+    index=$((index + 1))
+    expected+=$'\n'"--icon --index=$index --width=$size --height=$size --bit-depth=32 --palette-size=0"
+done
+[ "$images" = "$expected" ] || fail "its icon has other images than the window icon's and six at 32 bits: $images"
 # The window icon's images, pixel for pixel.
 mkdir "$scratch/window" "$scratch/program"
 icotool --extract --output="$scratch/window" "$icon"
