@@ -40,15 +40,17 @@
     </message>
     <message>
         <source>%1: the Wayland display “%2” has not answered yet; still waiting for it, for up to %3 seconds in all.</source>
+        <extracomment>Written after 3 seconds without an answer. %1 is the program&apos;s name, %2 the Wayland display&apos;s, %3 the seconds it waits in all.</extracomment>
         <translation>%1: Das Wayland-Display „%2“ hat noch nicht geantwortet; das Programm wartet weiter darauf, insgesamt bis zu %3 Sekunden.</translation>
     </message>
     <message>
         <source>%1: the X display “%2” has not answered yet; still waiting for it, for up to %3 seconds in all.</source>
+        <extracomment>Written after 3 seconds without an answer. %1 is the program&apos;s name, %2 the X display&apos;s, %3 the seconds it waits in all.</extracomment>
         <translation>%1: Das X-Display „%2“ hat noch nicht geantwortet; das Programm wartet weiter darauf, insgesamt bis zu %3 Sekunden.</translation>
     </message>
     <message>
         <source>%1; %2</source>
-        <extracomment>Two reasons, each why one display could not be used, as the next line joins them.</extracomment>
+        <extracomment>Joins two reasons, each why one display could not be used, in the last words below.</extracomment>
         <translation>%1; %2</translation>
     </message>
     <message>
@@ -58,10 +60,12 @@
     </message>
     <message>
         <source>%1: the connection to the Wayland display “%2” was lost.</source>
+        <extracomment>The program&apos;s last words when its display has gone away while its window was shown. %1 is the program&apos;s name, %2 the Wayland display&apos;s.</extracomment>
         <translation>%1: Die Verbindung zum Wayland-Display „%2“ ist abgebrochen.</translation>
     </message>
     <message>
         <source>%1: the connection to the X display “%2” was lost.</source>
+        <extracomment>The program&apos;s last words when its display has gone away while its window was shown. %1 is the program&apos;s name, %2 the X display&apos;s.</extracomment>
         <translation>%1: Die Verbindung zum X-Display „%2“ ist abgebrochen.</translation>
     </message>
 </context>

@@ -38,7 +38,7 @@ struct Connecting
 {
     QString program;
     const QTranslator& language; // the program's own texts
-    QStringList platformsTried; // as Qt names them: "xcb", "wayland"
+    QStringList platformsTried;  // as Qt names them: "xcb", "wayland"
     std::vector<HeldMessage> held;
 };
 
@@ -100,17 +100,17 @@ QString whyNotOn(const QString& platform)
     case NamedDisplay::Kind::x:
         if (display.name.isEmpty())
             //: Why the program has no window: it was told of no X display.
-            return inTheLanguage(QT_TRANSLATE_NOOP("DisplayConnection",
-                                                   "no X display is set (DISPLAY is empty)"));
+            return inTheLanguage(
+                QT_TRANSLATE_NOOP("DisplayConnection", "no X display is set (DISPLAY is empty)"));
         //: Why the program has no window. %1 is the X display's name, such as :0.
         return inTheLanguage(QT_TRANSLATE_NOOP("DisplayConnection",
                                                "the X display \u201C%1\u201D cannot be opened"))
             .arg(display.name);
     case NamedDisplay::Kind::wayland:
         //: Why the program has no window. %1 is the Wayland display's name, such as wayland-0.
-        return inTheLanguage(QT_TRANSLATE_NOOP(
-                                 "DisplayConnection",
-                                 "the Wayland display \u201C%1\u201D cannot be opened"))
+        return inTheLanguage(
+                   QT_TRANSLATE_NOOP("DisplayConnection",
+                                     "the Wayland display \u201C%1\u201D cannot be opened"))
             .arg(display.name);
     case NamedDisplay::Kind::otherWindowSystem:
         break;
@@ -126,8 +126,9 @@ QString doesNotAnswer(const NamedDisplay& display)
     if (display.kind == NamedDisplay::Kind::wayland)
         //: Why the program has no window: it waited for 30 seconds for an answer. %1 is the
         //: Wayland display's name, such as wayland-0.
-        return inTheLanguage(QT_TRANSLATE_NOOP("DisplayConnection",
-                                               "the Wayland display \u201C%1\u201D does not answer"))
+        return inTheLanguage(
+                   QT_TRANSLATE_NOOP("DisplayConnection",
+                                     "the Wayland display \u201C%1\u201D does not answer"))
             .arg(display.name);
     //: Why the program has no window: it waited for 30 seconds for an answer. %1 is the X
     //: display's name, such as :0.
@@ -138,19 +139,25 @@ QString doesNotAnswer(const NamedDisplay& display)
 
 QString stillWaitingFor(const QString& program, const NamedDisplay& display, qint64 seconds)
 {
-    const char* const sentence =
-        display.kind == NamedDisplay::Kind::wayland
-            //: Written after 3 seconds without an answer. %1 is the program's name, %2 the
-            //: Wayland display's, %3 the seconds it waits in all.
-            ? QT_TRANSLATE_NOOP("DisplayConnection",
-                                "%1: the Wayland display \u201C%2\u201D has not answered yet; still "
-                                "waiting for it, for up to %3 seconds in all.")
-            //: Written after 3 seconds without an answer. %1 is the program's name, %2 the X
-            //: display's, %3 the seconds it waits in all.
-            : QT_TRANSLATE_NOOP("DisplayConnection",
-                                "%1: the X display \u201C%2\u201D has not answered yet; still "
-                                "waiting for it, for up to %3 seconds in all.");
-    return inTheLanguage(sentence).arg(program, display.name).arg(seconds) + u'\n';
+    if (display.kind == NamedDisplay::Kind::wayland)
+        //: Written after 3 seconds without an answer. %1 is the program's name, %2 the Wayland
+        //: display's, %3 the seconds it waits in all.
+        return inTheLanguage(QT_TRANSLATE_NOOP("DisplayConnection",
+                                               "%1: the Wayland display \u201C%2\u201D has not "
+                                               "answered yet; still waiting for it, for up to %3 "
+                                               "seconds in all."))
+                   .arg(program, display.name)
+                   .arg(seconds) +
+               u'\n';
+    //: Written after 3 seconds without an answer. %1 is the program's name, %2 the X display's,
+    //: %3 the seconds it waits in all.
+    return inTheLanguage(QT_TRANSLATE_NOOP("DisplayConnection",
+                                           "%1: the X display \u201C%2\u201D has not answered "
+                                           "yet; still waiting for it, for up to %3 seconds in "
+                                           "all."))
+               .arg(program, display.name)
+               .arg(seconds) +
+           u'\n';
 }
 
 // The one line that ends the program, each reason once: "wayland-egl" and "wayland" name the same
@@ -162,7 +169,7 @@ QString cannotOpenAWindow(const QString& program, const QStringList& reasons)
         if (why.isEmpty())
             why = reason;
         else if (!why.contains(reason))
-            //: Two reasons, each why one display could not be used, as the next line joins them.
+            //: Joins two reasons, each why one display could not be used, in the last words below.
             why = inTheLanguage(QT_TRANSLATE_NOOP("DisplayConnection", "%1; %2")).arg(why, reason);
     }
     //: The program's last words when it finds no display. %1 is its name, %2 why, as above.
@@ -201,17 +208,22 @@ const DisplayConnection* connected = nullptr;
 
 QString connectionLostTo(const QString& program, const NamedDisplay& display)
 {
-    const char* const sentence =
-        display.kind == NamedDisplay::Kind::wayland
-            //: The program's last words when its display has gone away while its window was
-            //: shown. %1 is the program's name, %2 the Wayland display's.
-            ? QT_TRANSLATE_NOOP("DisplayConnection",
-                                "%1: the connection to the Wayland display \u201C%2\u201D was lost.")
-            //: The program's last words when its display has gone away while its window was
-            //: shown. %1 is the program's name, %2 the X display's.
-            : QT_TRANSLATE_NOOP("DisplayConnection",
-                                "%1: the connection to the X display \u201C%2\u201D was lost.");
-    return inTheLanguage(sentence).arg(program, display.name) + u'\n';
+    if (display.kind == NamedDisplay::Kind::wayland)
+        //: The program's last words when its display has gone away while its window was shown.
+        //: %1 is the program's name, %2 the Wayland display's.
+        return inTheLanguage(
+                   QT_TRANSLATE_NOOP(
+                       "DisplayConnection",
+                       "%1: the connection to the Wayland display \u201C%2\u201D was lost."))
+                   .arg(program, display.name) +
+               u'\n';
+    //: The program's last words when its display has gone away while its window was shown. %1
+    //: is the program's name, %2 the X display's.
+    return inTheLanguage(
+               QT_TRANSLATE_NOOP("DisplayConnection",
+                                 "%1: the connection to the X display \u201C%2\u201D was lost."))
+               .arg(program, display.name) +
+           u'\n';
 }
 
 } // namespace
@@ -333,7 +345,6 @@ private:
 };
 
 } // namespace
-
 
 DisplayConnection::DisplayConnection(int& argc, char** argv, const QTranslator& language)
 {

@@ -12,7 +12,8 @@
 // only to learn whether that display answers at all: one round trip (X's connection set-up, a
 // Wayland roundtrip), waited for however long it takes. It stays open while this lives, so that an
 // X server whose last client goes, and which then starts over, does not refuse Qt just as Qt
-// connects, and so that later round trips tell whether the display still answers. Each window system's probe is a file of its own, display_probe_<system>.cpp.
+// connects, and so that later round trips tell whether the display still answers. Each window
+// system's probe is a file of its own, display_probe_<system>.cpp.
 class DisplayProbe
 {
 public:

@@ -563,9 +563,9 @@ void DisplayConnectionTest::displayLostUnderTheWindowIsToldInTheProgramsWords()
     const auto xWindowOf = [](const OwnXServer& server, const WatchedProgram& program) {
         QProcess search;
         search.setProcessEnvironment(server.clientEnvironment());
-        search.start("xdotool", {"search", "--all", "--onlyvisible", "--pid",
-                                 QString::number(program.process.processId()), "--name",
-                                 "^Form1$"});
+        search.start("xdotool",
+                     {"search", "--all", "--onlyvisible", "--pid",
+                      QString::number(program.process.processId()), "--name", "^Form1$"});
         search.waitForFinished(5000);
         return QString::fromLatin1(search.readAllStandardOutput()).section('\n', 0, 0);
     };
@@ -594,9 +594,7 @@ void DisplayConnectionTest::displayLostUnderTheWindowIsToldInTheProgramsWords()
     weston.reset();
     const auto hasEnded = [](const WatchedProgram& program) { return program.hasEnded(); };
     QVERIFY(QTest::qWaitFor(
-        [&] {
-            return hasEnded(onWindowKilled) && hasEnded(onServerKilled) && hasEnded(onWeston);
-        },
+        [&] { return hasEnded(onWindowKilled) && hasEnded(onServerKilled) && hasEnded(onWeston); },
         10000));
 
     const struct
