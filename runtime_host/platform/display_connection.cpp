@@ -353,7 +353,7 @@ DisplayConnection::DisplayConnection(int& argc, char** argv, const QTranslator& 
                      .platformsTried = {},
                      .held = {}};
     connecting = &state;
-    const QtMessageHandler passOn = qInstallMessageHandler(holdWhileConnecting);
+    passOn = qInstallMessageHandler(holdWhileConnecting);
     // Finds, among the displays Qt would try in turn, the first that answers, waiting for it
     // patiently, and holds the connection to it while Qt connects; none if none can be opened,
     // which Qt then finds and says for itself. A display far away can take a minute to answer
@@ -372,7 +372,6 @@ DisplayConnection::DisplayConnection(int& argc, char** argv, const QTranslator& 
         reasons << whyNotOn(platform);
     }
     application = std::make_unique<QApplication>(argc, argv);
-    this->passOn = passOn;
     lostLine = connectionLostTo(state.program, displayOf(QGuiApplication::platformName()));
     connected = this;
     qInstallMessageHandler(endIfTheDisplayIsLost);

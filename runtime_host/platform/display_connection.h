@@ -44,6 +44,6 @@ private:
     std::unique_ptr<DisplayProbe> probe; // the program's own connection, asked while it waits
     std::unique_ptr<Patience> patience;
     std::unique_ptr<QObject> firstFrame;
-    QtMessageHandler passOn = nullptr;
-    QString lostLine; // said if the display goes away
+    QtMessageHandler passOn = nullptr; // the handler before the program's
+    QString lostLine;                  // said if the display goes away
 };
