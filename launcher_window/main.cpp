@@ -13,5 +13,5 @@ int main(int argc, char* argv[])
     Host host(form1Definition());
     // cppcheck-suppress unreadVariable ; it binds the procedures to the window for its lifetime
     const Form1 form1(host);
-    return program.run(host); // the window, then the translations, then the application go
+    return program.run(host); // the window, then the application, then the translations go
 }

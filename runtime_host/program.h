@@ -6,8 +6,8 @@
 
 #include <memory>
 
+class DisplayConnection;
 class Host;
-class QApplication;
 class Translations;
 
 // The host's start entry: the application connected to the window system, known to the desktop by
@@ -24,6 +24,6 @@ public:
     int run(Host& host);
 
 private:
-    std::unique_ptr<QApplication> application;
-    std::unique_ptr<Translations> translations; // goes before the application
+    std::unique_ptr<Translations> translations; // goes after the application
+    std::unique_ptr<DisplayConnection> display;
 };

@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>DisplayConnection</name>
+    <message>
+        <source>%1: cannot open a window: the window system has no desktop to show it on.</source>
+        <extracomment>The program&apos;s last words where the window system has no desktop, as Windows with no window station. %1 is the program&apos;s name.</extracomment>
+        <translation>%1: Es kann kein Fenster geöffnet werden: Das Fenstersystem hat keinen Desktop, auf dem es sich zeigen ließe.</translation>
+    </message>
+    <message>
+        <source>no X display is set (DISPLAY is empty)</source>
+        <extracomment>Why the program has no window: it was told of no X display.</extracomment>
+        <translation>es ist kein X-Display gesetzt (DISPLAY ist leer)</translation>
+    </message>
+    <message>
+        <source>the X display “%1” cannot be opened</source>
+        <extracomment>Why the program has no window. %1 is the X display&apos;s name, such as :0.</extracomment>
+        <translation>das X-Display „%1“ lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>the Wayland display “%1” cannot be opened</source>
+        <extracomment>Why the program has no window. %1 is the Wayland display&apos;s name, such as wayland-0.</extracomment>
+        <translation>das Wayland-Display „%1“ lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>the window system “%1” is not available</source>
+        <extracomment>Why the program has no window. %1 is the name of a window system Qt was told to use.</extracomment>
+        <translation>das Fenstersystem „%1“ ist nicht verfügbar</translation>
+    </message>
+    <message>
+        <source>the Wayland display “%1” does not answer</source>
+        <extracomment>Why the program has no window: it waited for 30 seconds for an answer. %1 is the Wayland display&apos;s name, such as wayland-0.</extracomment>
+        <translation>das Wayland-Display „%1“ antwortet nicht</translation>
+    </message>
+    <message>
+        <source>the X display “%1” does not answer</source>
+        <extracomment>Why the program has no window: it waited for 30 seconds for an answer. %1 is the X display&apos;s name, such as :0.</extracomment>
+        <translation>das X-Display „%1“ antwortet nicht</translation>
+    </message>
+    <message>
+        <source>%1: the Wayland display “%2” has not answered yet; still waiting for it, for up to %3 seconds in all.</source>
+        <extracomment>Written after 3 seconds without an answer. %1 is the program&apos;s name, %2 the Wayland display&apos;s, %3 the seconds it waits in all.</extracomment>
+        <translation>%1: Das Wayland-Display „%2“ hat noch nicht geantwortet; das Programm wartet weiter darauf, insgesamt bis zu %3 Sekunden.</translation>
+    </message>
+    <message>
+        <source>%1: the X display “%2” has not answered yet; still waiting for it, for up to %3 seconds in all.</source>
+        <extracomment>Written after 3 seconds without an answer. %1 is the program&apos;s name, %2 the X display&apos;s, %3 the seconds it waits in all.</extracomment>
+        <translation>%1: Das X-Display „%2“ hat noch nicht geantwortet; das Programm wartet weiter darauf, insgesamt bis zu %3 Sekunden.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Joins two reasons, each why one display could not be used, in the last words below.</extracomment>
+        <translation>%1; %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a window: %2.</source>
+        <extracomment>The program&apos;s last words when it finds no display. %1 is its name, %2 why, as above.</extracomment>
+        <translation>%1: Es kann kein Fenster geöffnet werden: %2.</translation>
+    </message>
+    <message>
+        <source>%1: the connection to the Wayland display “%2” was lost.</source>
+        <extracomment>The program&apos;s last words when its display has gone away while its window was shown. %1 is the program&apos;s name, %2 the Wayland display&apos;s.</extracomment>
+        <translation>%1: Die Verbindung zum Wayland-Display „%2“ ist abgebrochen.</translation>
+    </message>
+    <message>
+        <source>%1: the connection to the X display “%2” was lost.</source>
+        <extracomment>The program&apos;s last words when its display has gone away while its window was shown. %1 is the program&apos;s name, %2 the X display&apos;s.</extracomment>
+        <translation>%1: Die Verbindung zum X-Display „%2“ ist abgebrochen.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Rocket</source>

@@ -2,6 +2,74 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>DisplayConnection</name>
+    <message>
+        <source>%1: cannot open a window: the window system has no desktop to show it on.</source>
+        <extracomment>The program&apos;s last words where the window system has no desktop, as Windows with no window station. %1 is the program&apos;s name.</extracomment>
+        <translation>%1&#xa0;: impossible d’ouvrir une fenêtre&#xa0;: le système de fenêtres n’a pas de bureau où l’afficher.</translation>
+    </message>
+    <message>
+        <source>no X display is set (DISPLAY is empty)</source>
+        <extracomment>Why the program has no window: it was told of no X display.</extracomment>
+        <translation>aucun écran X n’est indiqué (DISPLAY est vide)</translation>
+    </message>
+    <message>
+        <source>the X display “%1” cannot be opened</source>
+        <extracomment>Why the program has no window. %1 is the X display&apos;s name, such as :0.</extracomment>
+        <translation>l’écran X «&#xa0;%1&#xa0;» ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>the Wayland display “%1” cannot be opened</source>
+        <extracomment>Why the program has no window. %1 is the Wayland display&apos;s name, such as wayland-0.</extracomment>
+        <translation>l’écran Wayland «&#xa0;%1&#xa0;» ne peut pas être ouvert</translation>
+    </message>
+    <message>
+        <source>the window system “%1” is not available</source>
+        <extracomment>Why the program has no window. %1 is the name of a window system Qt was told to use.</extracomment>
+        <translation>le système de fenêtres «&#xa0;%1&#xa0;» n’est pas disponible</translation>
+    </message>
+    <message>
+        <source>the Wayland display “%1” does not answer</source>
+        <extracomment>Why the program has no window: it waited for 30 seconds for an answer. %1 is the Wayland display&apos;s name, such as wayland-0.</extracomment>
+        <translation>l’écran Wayland «&#xa0;%1&#xa0;» ne répond pas</translation>
+    </message>
+    <message>
+        <source>the X display “%1” does not answer</source>
+        <extracomment>Why the program has no window: it waited for 30 seconds for an answer. %1 is the X display&apos;s name, such as :0.</extracomment>
+        <translation>l’écran X «&#xa0;%1&#xa0;» ne répond pas</translation>
+    </message>
+    <message>
+        <source>%1: the Wayland display “%2” has not answered yet; still waiting for it, for up to %3 seconds in all.</source>
+        <extracomment>Written after 3 seconds without an answer. %1 is the program&apos;s name, %2 the Wayland display&apos;s, %3 the seconds it waits in all.</extracomment>
+        <translation>%1&#xa0;: l’écran Wayland «&#xa0;%2&#xa0;» n’a pas encore répondu&#xa0;; le programme l’attend encore, jusqu’à %3&#xa0;secondes en tout.</translation>
+    </message>
+    <message>
+        <source>%1: the X display “%2” has not answered yet; still waiting for it, for up to %3 seconds in all.</source>
+        <extracomment>Written after 3 seconds without an answer. %1 is the program&apos;s name, %2 the X display&apos;s, %3 the seconds it waits in all.</extracomment>
+        <translation>%1&#xa0;: l’écran X «&#xa0;%2&#xa0;» n’a pas encore répondu&#xa0;; le programme l’attend encore, jusqu’à %3&#xa0;secondes en tout.</translation>
+    </message>
+    <message>
+        <source>%1; %2</source>
+        <extracomment>Joins two reasons, each why one display could not be used, in the last words below.</extracomment>
+        <translation>%1&#xa0;; %2</translation>
+    </message>
+    <message>
+        <source>%1: cannot open a window: %2.</source>
+        <extracomment>The program&apos;s last words when it finds no display. %1 is its name, %2 why, as above.</extracomment>
+        <translation>%1&#xa0;: impossible d’ouvrir une fenêtre&#xa0;: %2.</translation>
+    </message>
+    <message>
+        <source>%1: the connection to the Wayland display “%2” was lost.</source>
+        <extracomment>The program&apos;s last words when its display has gone away while its window was shown. %1 is the program&apos;s name, %2 the Wayland display&apos;s.</extracomment>
+        <translation>%1&#xa0;: la connexion à l’écran Wayland «&#xa0;%2&#xa0;» a été perdue.</translation>
+    </message>
+    <message>
+        <source>%1: the connection to the X display “%2” was lost.</source>
+        <extracomment>The program&apos;s last words when its display has gone away while its window was shown. %1 is the program&apos;s name, %2 the X display&apos;s.</extracomment>
+        <translation>%1&#xa0;: la connexion à l’écran X «&#xa0;%2&#xa0;» a été perdue.</translation>
+    </message>
+</context>
+<context>
     <name>Form1</name>
     <message>
         <source>Rocket</source>

@@ -7,7 +7,9 @@
 #include <xcb/xcb.h>
 
 #include <dlfcn.h>
+#include <sys/socket.h>
 
+#include <cstdlib>
 #include <optional>
 
 namespace {
@@ -45,8 +47,17 @@ struct XClient
     decltype(xcb_connection_has_error)* hasError =
         library.find<decltype(xcb_connection_has_error)>("xcb_connection_has_error");
     decltype(xcb_disconnect)* disconnect = library.find<decltype(xcb_disconnect)>("xcb_disconnect");
+    decltype(xcb_get_file_descriptor)* socket =
+        library.find<decltype(xcb_get_file_descriptor)>("xcb_get_file_descriptor");
+    decltype(xcb_get_input_focus)* askFocus =
+        library.find<decltype(xcb_get_input_focus)>("xcb_get_input_focus");
+    decltype(xcb_get_input_focus_reply)* focusReply =
+        library.find<decltype(xcb_get_input_focus_reply)>("xcb_get_input_focus_reply");
 
-    bool isComplete() const { return connect && hasError && disconnect; }
+    bool isComplete() const
+    {
+        return connect && hasError && disconnect && socket && askFocus && focusReply;
+    }
 };
 
 // libwayland-client, needed only on a Wayland display.
@@ -58,8 +69,9 @@ struct WaylandClient
     int (*roundtrip)(wl_display* display) = library.find<int(wl_display*)>("wl_display_roundtrip");
     void (*disconnect)(wl_display* display) =
         library.find<void(wl_display*)>("wl_display_disconnect");
+    int (*socket)(wl_display* display) = library.find<int(wl_display*)>("wl_display_get_fd");
 
-    bool isComplete() const { return connect && roundtrip && disconnect; }
+    bool isComplete() const { return connect && roundtrip && disconnect && socket; }
 };
 
 } // namespace
@@ -109,3 +121,29 @@ DisplayProbe::DisplayProbe(const QString& platform)
 }
 
 DisplayProbe::~DisplayProbe() = default;
+
+bool DisplayProbe::answersAgain()
+{
+    if (result != Outcome::answered || !connection)
+        return false;
+    if (connection->x) {
+        const XClient& client = *connection->xClient;
+        // The cheapest request with a reply; none when the connection is cut.
+        xcb_get_input_focus_reply_t* reply =
+            client.focusReply(connection->x, client.askFocus(connection->x), nullptr);
+        std::free(reply);
+        return reply != nullptr;
+    }
+    if (connection->wayland)
+        return connection->waylandClient->roundtrip(connection->wayland) >= 0;
+    return false;
+}
+
+void DisplayProbe::cutOff()
+{
+    // A round trip waits in poll() on the socket: shut, it wakes with the end of the stream.
+    if (connection && connection->x)
+        ::shutdown(connection->xClient->socket(connection->x), SHUT_RDWR);
+    if (connection && connection->wayland)
+        ::shutdown(connection->waylandClient->socket(connection->wayland), SHUT_RDWR);
+}

@@ -12,3 +12,10 @@ struct DisplayProbe::Connection
 DisplayProbe::DisplayProbe(const QString& /*platform*/) {}
 
 DisplayProbe::~DisplayProbe() = default;
+
+bool DisplayProbe::answersAgain()
+{
+    return false;
+}
+
+void DisplayProbe::cutOff() {}

@@ -14,11 +14,19 @@ Translations::Translations()
 {
     // A language with no catalogue, English among them, keeps the texts as they are written.
     const QLocale language;
-    if (qt.load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
-                QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+    static_cast<void>(qt.load(language, QStringLiteral("qtbase"), QStringLiteral("_"),
+                              QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+    static_cast<void>(program.load(language, QCoreApplication::applicationName(),
+                                   QStringLiteral("_"), QStringLiteral(":/i18n")));
+    if (QCoreApplication::instance())
+        install();
+}
+
+void Translations::install()
+{
+    if (!qt.isEmpty())
         QCoreApplication::installTranslator(&qt);
-    if (program.load(language, QCoreApplication::applicationName(), QStringLiteral("_"),
-                     QStringLiteral(":/i18n")))
+    if (!program.isEmpty())
         QCoreApplication::installTranslator(&program);
 }
 

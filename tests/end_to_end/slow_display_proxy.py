@@ -7,12 +7,13 @@
 """A display far away: a Unix socket that passes everything on to a display server's socket and
 back, its answers late. Requests go through at once; each answer of the server's reaches the
 client DELAY seconds after the server gave it, and none before HOLD seconds after the first
-client connected, as from a display that takes that long to wake. File descriptors go with the
-bytes they came with (SCM_RIGHTS), both ways: X's shared memory and every Wayland buffer pass
-that way.
+client connected, as from a display that takes that long to wake; with --stall-after, none that
+the server gives later than that many seconds after the first client connected, as from a link
+that stalls or a server that hangs. File descriptors go with the bytes they came with
+(SCM_RIGHTS), both ways: X's shared memory and every Wayland buffer pass that way.
 
-    slow_display_proxy.py --x-display FIRST SERVER_SOCKET [--delay S] [--hold S]
-    slow_display_proxy.py --wayland PATH SERVER_SOCKET [--delay S] [--hold S]
+    slow_display_proxy.py --x-display FIRST SERVER_SOCKET [--delay S] [--hold S] [--stall-after S]
+    slow_display_proxy.py --wayland PATH SERVER_SOCKET [--delay S] [--hold S] [--stall-after S]
 
 With --x-display it takes the first free X display number from FIRST, as an X server does (its
 lock file and its socket in /tmp/.X11-unix), and prints the number; with --wayland it listens at
@@ -32,12 +33,15 @@ MOST_FDS = 253  # the kernel's limit for one message
 
 
 def pass_on(source, destination, due):
-    """Passes what source says on to destination, each piece at the time due() gives it."""
+    """Passes what source says on to destination, each piece at the time due() gives it, or
+    never if it gives None."""
     pieces = queue.Queue()
 
     def send():
         while (piece := pieces.get()) is not None:
             at, data, fds = piece
+            if at is None:
+                threading.Event().wait()  # held for ever, and all that follows it
             time.sleep(max(0.0, at - time.monotonic()))
             try:
                 socket.send_fds(destination, [data], fds)
@@ -61,7 +65,7 @@ def pass_on(source, destination, due):
     pieces.put(None)
 
 
-def serve(listening, server_path, delay, hold):
+def serve(listening, server_path, delay, hold, stall_after):
     first_connection = None
     while True:
         client, _ = listening.accept()
@@ -73,7 +77,12 @@ def serve(listening, server_path, delay, hold):
         except OSError:
             client.close()
             continue
-        answer_due = lambda: max(time.monotonic() + delay, first_connection + hold)
+
+        def answer_due():
+            if time.monotonic() > first_connection + stall_after:
+                return None
+            return max(time.monotonic() + delay, first_connection + hold)
+
         threading.Thread(target=pass_on, args=(client, server, time.monotonic), daemon=True).start()
         threading.Thread(target=pass_on, args=(server, client, answer_due), daemon=True).start()
 
@@ -106,6 +115,7 @@ def main():
     parser.add_argument("server")
     parser.add_argument("--delay", type=float, default=0.0)
     parser.add_argument("--hold", type=float, default=0.0)
+    parser.add_argument("--stall-after", type=float, default=float("inf"))
     arguments = parser.parse_args()
 
     if arguments.x_display is not None:
@@ -119,7 +129,7 @@ def main():
     try:
         listening.listen(16)
         print(said, flush=True)
-        serve(listening, arguments.server, arguments.delay, arguments.hold)
+        serve(listening, arguments.server, arguments.delay, arguments.hold, arguments.stall_after)
     finally:
         for path in made:
             os.unlink(path)

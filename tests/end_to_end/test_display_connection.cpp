@@ -3,8 +3,10 @@
 // SPDX-License-Identifier: MIT
 
 // How the program connects to its display: at once to one that answers, patiently to one far
-// away, and with one line and status 1 to one that is not there or never answers. The programs
-// here mostly wait, several at a time, so that the waiting is done once.
+// away, with one line and status 1 to one that is not there or falls silent before the window is
+// shown, in the person's language, and with one line and status 1 when the display goes away
+// under the window. The programs here mostly wait, several at a time, so that the waiting is done
+// once.
 
 #include "wayland_session.h"
 #include "x_session.h"
@@ -91,21 +93,22 @@ private:
 };
 
 // A display far away, in front of a real one's socket (slow_display_proxy.py): each answer late
-// by `delay`, and none in the first `hold` seconds.
+// by `delay`, none in the first `hold` seconds, and none after `stallAfter` seconds.
 class SlowDisplay
 {
 public:
     // An X display, whose number this gives.
-    SlowDisplay(const QString& serverSocket, double delay, double hold)
+    SlowDisplay(const QString& serverSocket, double delay, double hold, double stallAfter = 0)
     {
-        start({"--x-display", "450", serverSocket}, delay, hold);
+        start({"--x-display", "450", serverSocket}, delay, hold, stallAfter);
         if (!said.isEmpty())
             display = ":" + said;
     }
     // A Wayland display at the path.
-    SlowDisplay(const QString& path, const QString& serverSocket, double delay, double hold)
+    SlowDisplay(const QString& path, const QString& serverSocket, double delay, double hold,
+                double stallAfter = 0)
     {
-        start({"--wayland", path, serverSocket}, delay, hold);
+        start({"--wayland", path, serverSocket}, delay, hold, stallAfter);
         if (said == "ready")
             display = QFileInfo(path).fileName();
     }
@@ -120,9 +123,11 @@ public:
     QString display; // empty if it did not start
 
 private:
-    void start(QStringList arguments, double delay, double hold)
+    void start(QStringList arguments, double delay, double hold, double stallAfter)
     {
         arguments << "--delay" << QString::number(delay) << "--hold" << QString::number(hold);
+        if (stallAfter > 0)
+            arguments << "--stall-after" << QString::number(stallAfter);
         proxy.setProcessChannelMode(QProcess::ForwardedErrorChannel);
         proxy.start(DEBIAN_PYTHON, QStringList{SLOW_DISPLAY_PROXY} + arguments);
         if (proxy.waitForStarted() &&
@@ -153,6 +158,10 @@ public:
 
     QString socket() const { return "/tmp/.X11-unix/X" + number; }
     QString display() const { return ":" + number; }
+    QProcessEnvironment clientEnvironment() const
+    {
+        return withSettings(QProcessEnvironment::systemEnvironment(), {"DISPLAY=" + display()});
+    }
     bool isRunning() const { return !number.isEmpty(); }
 
 private:
@@ -225,6 +234,7 @@ private slots:
     void displayThatAnswersIsNotWaitedFor();
     void slowDisplayGetsTheWindow();
     void displayThatNeverAnswersIsToldOfThenLeft();
+    void displayLostUnderTheWindowIsToldInTheProgramsWords();
 };
 
 void DisplayConnectionTest::withoutADisplayItSaysSoAndEnds_data()
@@ -248,6 +258,26 @@ void DisplayConnectionTest::withoutADisplayItSaysSoAndEnds_data()
         << QStringList{"QT_QPA_PLATFORM=wayland;xcb", "WAYLAND_DISPLAY", "DISPLAY=:4711"}
         << cannot + waylandDisplay("wayland-0") + " cannot be opened; " + xDisplay(":4711") +
                " cannot be opened.";
+    // In the person's language, whatever the environment held before.
+    const QStringList inGerman{"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG=de_DE.UTF-8"};
+    const QStringList inFrench{"LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG=fr_FR.UTF-8"};
+    QTest::newRow("no DISPLAY, in German")
+        << QStringList{"DISPLAY", "WAYLAND_DISPLAY"} + inGerman
+        << "rocket-launcher: Es kann kein Fenster geöffnet werden: es ist kein X-Display gesetzt "
+           "(DISPLAY ist leer).";
+    QTest::newRow("Wayland first, then X, neither there, in German")
+        << QStringList{"QT_QPA_PLATFORM=wayland;xcb", "WAYLAND_DISPLAY", "DISPLAY=:4711"} + inGerman
+        << "rocket-launcher: Es kann kein Fenster geöffnet werden: das Wayland-Display "
+           "„wayland-0“ lässt sich nicht öffnen; das X-Display „:4711“ lässt "
+           "sich nicht öffnen.";
+    QTest::newRow("no server at that DISPLAY, in French")
+        << QStringList{"DISPLAY=:4711"} + inFrench
+        << "rocket-launcher : impossible d’ouvrir une fenêtre : l’écran X « "
+           ":4711 » ne peut pas être ouvert.";
+    QTest::newRow("Wayland, no compositor, in French")
+        << QStringList{"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=wayland-nobody"} + inFrench
+        << "rocket-launcher : impossible d’ouvrir une fenêtre : l’écran Wayland "
+           "« wayland-nobody » ne peut pas être ouvert.";
     // Two of Qt's platforms that open the same display: the reason once.
     QTest::newRow("both of Qt's Wayland platforms, then X, none there")
         << QStringList{"QT_QPA_PLATFORM=wayland-egl;wayland;xcb", "WAYLAND_DISPLAY",
@@ -404,8 +434,9 @@ void DisplayConnectionTest::slowDisplayGetsTheWindow()
     }
 }
 
-// Displays that take the connection and never answer, as Qt would wait for for ever: told of
-// after 3 s, left after 30 s with one line and status 1. About 31 s.
+// Displays that take the connection and never answer, or answer a while and then fall silent
+// before the window is shown, as Qt would wait for for ever: told of after 3 s of silence, left
+// after 30 s with one line and status 1. About 33 s.
 void DisplayConnectionTest::displayThatNeverAnswersIsToldOfThenLeft()
 {
     const QTemporaryDir runtimeDirectory;
@@ -413,39 +444,77 @@ void DisplayConnectionTest::displayThatNeverAnswersIsToldOfThenLeft()
     const MuteDisplay muteX(100);
     const MuteDisplay muteWayland(runtimeDirectory.filePath("wayland-mute"));
     QVERIFY(muteX.listens && muteWayland.listens);
+    const OwnXServer xServer;
+    QVERIFY(xServer.isRunning());
+    const WestonSession weston;
+    QVERIFY2(weston.isRunning(), qPrintable(weston.failure()));
+    const QProcessEnvironment westonClient = weston.clientEnvironment();
+    const QString westonDirectory = westonClient.value("XDG_RUNTIME_DIR");
+    const QString westonSocket = westonDirectory + "/" + westonClient.value("WAYLAND_DISPLAY");
+    // Answering at first, the X display through all of Qt's start-up but a third, the Wayland
+    // display through its first answer, then silent from the time given on.
+    const double xSilentFrom = 2;
+    const SlowDisplay stallingX(xServer.socket(), 0.1, 0, xSilentFrom);
+    const double waylandSilentFrom = 1.2;
+    const SlowDisplay stallingWayland(westonDirectory + "/wayland-stalls", westonSocket, 0.5, 0,
+                                      waylandSilentFrom);
+    QVERIFY(!stallingX.display.isEmpty() && !stallingWayland.display.isEmpty());
+
     const QString x = xDisplay(muteX.display);
     const QString wayland = waylandDisplay("wayland-mute");
     const QString noWayland = waylandDisplay("wayland-nobody") + " cannot be opened; ";
+    const auto toldThenLeft = [](const QString& waitedFor, const QString& lastWords) {
+        return QStringList{stillWaitingFor(waitedFor), cannot + lastWords + "."};
+    };
 
     struct Case
     {
         QString name;
-        QString waitedFor;
-        QString lastWords;
+        QStringList said;
+        std::chrono::milliseconds silentFrom; // after the start, at the latest
         std::unique_ptr<WatchedProgram> program;
     };
     std::list<Case> cases;
     // Each with its settings (NAME=value, or NAME alone to remove it), started at once.
     const auto start = [&](const QString& name, const QStringList& settings,
-                           const QString& waitedFor, const QString& lastWords) {
+                           const QStringList& said, std::chrono::milliseconds silentFrom = 0ms) {
         cases.push_back(
-            {name, waitedFor, lastWords,
+            {name, said, silentFrom,
              std::make_unique<WatchedProgram>(withSettings(
                  QProcessEnvironment::systemEnvironment(),
                  QStringList{"XDG_SESSION_TYPE", "XDG_RUNTIME_DIR=" + runtimeDirectory.path(),
                              "WAYLAND_DISPLAY=wayland-nobody", "DISPLAY=" + muteX.display} +
                      settings))});
     };
-    start("X", {"QT_QPA_PLATFORM=xcb"}, x, x + " does not answer");
-    start("Wayland", {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=wayland-mute"}, wayland,
-          wayland + " does not answer");
-    start("told nothing", {"QT_QPA_PLATFORM"}, x, x + " does not answer");
-    start("told nothing, in a Wayland session", {"QT_QPA_PLATFORM", "XDG_SESSION_TYPE=wayland"}, x,
-          noWayland + x + " does not answer");
-    start("no Wayland, then X", {"QT_QPA_PLATFORM=wayland;xcb"}, x,
-          noWayland + x + " does not answer");
-    start("both of Qt's Wayland platforms, then X", {"QT_QPA_PLATFORM=wayland-egl;wayland;xcb"}, x,
-          noWayland + x + " does not answer");
+    start("X", {"QT_QPA_PLATFORM=xcb"}, toldThenLeft(x, x + " does not answer"));
+    start("Wayland", {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=wayland-mute"},
+          toldThenLeft(wayland, wayland + " does not answer"));
+    start("told nothing", {"QT_QPA_PLATFORM"}, toldThenLeft(x, x + " does not answer"));
+    start("told nothing, in a Wayland session", {"QT_QPA_PLATFORM", "XDG_SESSION_TYPE=wayland"},
+          toldThenLeft(x, noWayland + x + " does not answer"));
+    start("no Wayland, then X", {"QT_QPA_PLATFORM=wayland;xcb"},
+          toldThenLeft(x, noWayland + x + " does not answer"));
+    start("both of Qt's Wayland platforms, then X", {"QT_QPA_PLATFORM=wayland-egl;wayland;xcb"},
+          toldThenLeft(x, noWayland + x + " does not answer"));
+    const QString frenchX = "l’écran X \u00AB\u00A0" + muteX.display + "\u00A0\u00BB";
+    start("X, in French",
+          {"QT_QPA_PLATFORM=xcb", "LANGUAGE", "LC_ALL", "LC_MESSAGES", "LANG=fr_FR.UTF-8"},
+          {"rocket-launcher\u00A0: " + frenchX +
+               " n’a pas encore répondu\u00A0; le programme l’attend encore, jusqu’à "
+               "30\u00A0secondes en tout.",
+           "rocket-launcher\u00A0: impossible d’ouvrir une fenêtre\u00A0: " + frenchX +
+               " ne répond pas."});
+    const QString stalledX = xDisplay(stallingX.display);
+    start("X, silent halfway through Qt's start-up",
+          {"QT_QPA_PLATFORM=xcb", "DISPLAY=" + stallingX.display},
+          toldThenLeft(stalledX, stalledX + " does not answer"),
+          std::chrono::milliseconds(qRound(xSilentFrom * 1000)));
+    const QString stalledWayland = waylandDisplay(stallingWayland.display);
+    start("Wayland, silent after its first answer",
+          {"QT_QPA_PLATFORM=wayland", "WAYLAND_DISPLAY=" + stallingWayland.display,
+           "XDG_RUNTIME_DIR=" + westonDirectory},
+          toldThenLeft(stalledWayland, stalledWayland + " does not answer"),
+          std::chrono::milliseconds(qRound(waylandSilentFrom * 1000)));
 
     // Each case is judged below, whether or not all ended in time.
     static_cast<void>(QTest::qWaitFor(
@@ -460,14 +529,88 @@ void DisplayConnectionTest::displayThatNeverAnswersIsToldOfThenLeft()
         QVERIFY2(program.hasEnded(), qPrintable(mute.name + ": still running after 45 s"));
         QCOMPARE(program.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.process.exitCode(), 1);
-        QCOMPARE(program.lines,
-                 QStringList({stillWaitingFor(mute.waitedFor), cannot + mute.lastWords + "."}));
-        // Told within the 3 s promised, not before; left after 30 s in which nothing came.
-        const qint64 toldAfter = program.firstLineAt;
-        QVERIFY2(toldAfter >= 3000 && toldAfter < 3800,
-                 qPrintable(mute.name + ": told after " + elapsed(toldAfter)));
-        QVERIFY2(program.endedAt >= 30000 && program.endedAt < 32000,
-                 qPrintable(mute.name + ": ended after " + elapsed(program.endedAt)));
+        QVERIFY2(program.lines == mute.said,
+                 qPrintable(mute.name + ": said " + program.lines.join(u'\n')));
+        // Told within the 3 s promised, not before; left after 30 s in which nothing came. The
+        // last answer before a display falls silent may come up to half a second early.
+        const qint64 silentFrom = mute.silentFrom.count();
+        const qint64 early = silentFrom > 0 ? 500 : 0;
+        const qint64 toldAfter = program.firstLineAt - silentFrom;
+        QVERIFY2(toldAfter >= 3000 - early && toldAfter < 3800,
+                 qPrintable(mute.name + ": told after " + elapsed(toldAfter) + " of silence"));
+        const qint64 endedAfter = program.endedAt - silentFrom;
+        QVERIFY2(endedAfter >= 30000 - early && endedAfter < 32000,
+                 qPrintable(mute.name + ": ended after " + elapsed(endedAfter) + " of silence"));
+    }
+}
+
+// A display that goes away while the window is shown, whether the window's connection is cut
+// (xdotool windowkill cuts the client's whole connection) or the server itself ends: status 1 and
+// one line of the program's, not Qt's question nor Xlib's fatal error. About 3 s.
+void DisplayConnectionTest::displayLostUnderTheWindowIsToldInTheProgramsWords()
+{
+    const QTemporaryDir runtimeDirectory;
+    QVERIFY(runtimeDirectory.isValid());
+    const OwnXServer windowKilled;
+    auto serverKilled = std::make_unique<OwnXServer>();
+    QVERIFY(windowKilled.isRunning() && serverKilled->isRunning());
+    auto weston = std::make_unique<WestonSession>();
+    QVERIFY2(weston->isRunning(), qPrintable(weston->failure()));
+    const auto onX = [&](const OwnXServer& server) {
+        return withSettings(server.clientEnvironment(),
+                            {"QT_QPA_PLATFORM=xcb", "XDG_RUNTIME_DIR=" + runtimeDirectory.path()});
+    };
+    const auto xWindowOf = [](const OwnXServer& server, const WatchedProgram& program) {
+        QProcess search;
+        search.setProcessEnvironment(server.clientEnvironment());
+        search.start("xdotool",
+                     {"search", "--all", "--onlyvisible", "--pid",
+                      QString::number(program.process.processId()), "--name", "^Form1$"});
+        search.waitForFinished(5000);
+        return QString::fromLatin1(search.readAllStandardOutput()).section('\n', 0, 0);
+    };
+    WatchedProgram onWindowKilled(onX(windowKilled));
+    WatchedProgram onServerKilled(onX(*serverKilled));
+    WatchedProgram onWeston(weston->clientEnvironment());
+    const qint64 westonClient = onWeston.process.processId();
+    QString window;
+    QVERIFY(QTest::qWaitFor(
+        [&] {
+            if (window.isEmpty())
+                window = xWindowOf(windowKilled, onWindowKilled);
+            return !window.isEmpty() && !xWindowOf(*serverKilled, onServerKilled).isEmpty() &&
+                   !weston->toplevelsOf(westonClient).empty();
+        },
+        20000));
+    const QString killedDisplay = windowKilled.display();
+    const QString serverDisplay = serverKilled->display();
+    const QString westonDisplay = weston->clientEnvironment().value("WAYLAND_DISPLAY");
+
+    QProcess kill;
+    kill.setProcessEnvironment(windowKilled.clientEnvironment());
+    kill.start("xdotool", {"windowkill", window});
+    QVERIFY(kill.waitForFinished(5000));
+    serverKilled.reset();
+    weston.reset();
+    const auto hasEnded = [](const WatchedProgram& program) { return program.hasEnded(); };
+    QVERIFY(QTest::qWaitFor(
+        [&] { return hasEnded(onWindowKilled) && hasEnded(onServerKilled) && hasEnded(onWeston); },
+        10000));
+
+    const struct
+    {
+        const WatchedProgram& program;
+        QString display;
+    } cases[] = {
+        {onWindowKilled, xDisplay(killedDisplay)},
+        {onServerKilled, xDisplay(serverDisplay)},
+        {onWeston, waylandDisplay(westonDisplay)},
+    };
+    for (const auto& lost : cases) {
+        QCOMPARE(lost.program.process.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(lost.program.process.exitCode(), 1);
+        QCOMPARE(lost.program.lines,
+                 QStringList{"rocket-launcher: the connection to " + lost.display + " was lost."});
     }
 }
 

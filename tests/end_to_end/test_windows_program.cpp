@@ -9,6 +9,7 @@
 
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QStringDecoder>
 #include <QTest>
 
 #include <memory>
@@ -47,6 +48,7 @@ private slots:
     void badSpeedIsReportedAndTheBoxTakesTheNext();
     void endingDuringAFlightOrTheMessage_data();
     void endingDuringAFlightOrTheMessage();
+    void withoutADesktopItSaysSoAndEnds_data();
     void withoutADesktopItSaysSoAndEnds();
 
 private:
@@ -150,22 +152,44 @@ void WindowsProgramTest::endingDuringAFlightOrTheMessage()
     QCOMPARE(program.exitCode(10s), 0);
 }
 
+void WindowsProgramTest::withoutADesktopItSaysSoAndEnds_data()
+{
+    QTest::addColumn<QString>("language"); // LANG, which wine takes for the user's language
+    QTest::addColumn<QString>("said");
+    QTest::newRow("English") << "C.UTF-8"
+                             << "rocket-launcher.exe: cannot open a window: the window system has "
+                                "no desktop to show it on.";
+    QTest::newRow("German") << "de_DE.UTF-8"
+                            << "rocket-launcher.exe: Es kann kein Fenster geöffnet werden: Das "
+                               "Fenstersystem hat keinen Desktop, auf dem es sich zeigen ließe.";
+    QTest::newRow("French") << "fr_FR.UTF-8"
+                            << "rocket-launcher.exe\u00A0: impossible d’ouvrir une "
+                               "fenêtre\u00A0: le système de fenêtres n’a pas de bureau où "
+                               "l’afficher.";
+}
+
 // With no X display wine has no desktop to show a window on, and Qt for Windows makes none.
 void WindowsProgramTest::withoutADesktopItSaysSoAndEnds()
 {
+    QFETCH(QString, language);
+    QFETCH(QString, said);
     QProcessEnvironment settings = QProcessEnvironment::systemEnvironment();
     settings.remove("DISPLAY");
     settings.remove("QT_QPA_PLATFORM"); // the test's own: the program finds its platform itself
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        settings.remove(name);
+    settings.insert("LANG", language);
     QProcess program;
     program.setProcessEnvironment(settings);
     program.start(WINDOWS_PROGRAM, {});
     QVERIFY(program.waitForFinished(20000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);
-    // A line as Windows writes text, ending in a carriage return and a line feed.
-    QCOMPARE(QString::fromUtf8(program.readAllStandardError()),
-             "rocket-launcher.exe: cannot open a window: the window system has no desktop to show "
-             "it on.\r\n");
+    // A line as Windows writes text into a pipe: in the system's code page, Windows-1252 for these
+    // languages, ending in a carriage return and a line feed.
+    QStringDecoder windows1252("windows-1252");
+    QVERIFY(windows1252.isValid());
+    QCOMPARE(QString(windows1252(program.readAllStandardError())), said + "\r\n");
 }
 
 QTEST_MAIN(WindowsProgramTest)
