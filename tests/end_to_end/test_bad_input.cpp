@@ -4,6 +4,7 @@
 
 #include "flight_script.h"
 #include "launcher_screen.h"
+#include "state_wait.h"
 #include "x_session.h"
 
 #include <QLocale>
@@ -188,7 +189,7 @@ void BadInputTest::endsInAFlightOrTheMessage()
     program.key("ctrl+a");
     program.type("8000");
     program.click(launchButton);
-    QTRY_VERIFY(rocketColumnIsEmpty(program.screenshot()));
+    QTRY_VERIFY_WITH_TIMEOUT(rocketColumnIsEmpty(program.screenshot()), stateWaitMs);
     QVERIFY(!program.otherWindow());
     program.click(quitButton);
     QCOMPARE(program.exitCode(10s), 0);

@@ -4,6 +4,7 @@
 
 #include "flight_script.h"
 #include "launcher_screen.h"
+#include "state_wait.h"
 #include "x_session.h"
 
 #include <QElapsedTimer>
@@ -23,7 +24,8 @@ void checkEndsAtOnce(RunningProgram& program, bool byClosing)
         program.click(quitButton);
     sinceEnd.start();
     QCOMPARE(program.exitCode(5s), 0);
-    QVERIFY2(sinceEnd.elapsed() < 1000, qPrintable(QString::number(sinceEnd.elapsed()) + " ms"));
+    QVERIFY2(sinceEnd.elapsed() < atOnceMs,
+             qPrintable(QString::number(sinceEnd.elapsed()) + " ms"));
 }
 
 // Start, an empty speed and Launch: the failure message, open beside the form.
@@ -69,9 +71,9 @@ void HostileDesktopTest::messageDestroyedFromOutsideLeavesTheFormWorking()
     program.key("ctrl+a");
     program.type("8000");
     program.click(launchButton);
-    QTRY_VERIFY(rocketColumnIsEmpty(program.screenshot()));
+    QTRY_VERIFY_WITH_TIMEOUT(rocketColumnIsEmpty(program.screenshot()), stateWaitMs);
     program.key("Escape"); // Start
-    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    QTRY_COMPARE_WITH_TIMEOUT(rocketTopIn(program.screenshot()), launchPositionRow, stateWaitMs);
     QVERIFY(!program.otherWindow());
     checkEndsAtOnce(program, true);
 }
@@ -117,7 +119,7 @@ void HostileDesktopTest::formDestroyedFromOutsideEndsIt()
     RunningProgram::destroy(program.formWindow());
     sinceDestroyed.start();
     QCOMPARE(program.exitCode(5s), 0);
-    QVERIFY2(sinceDestroyed.elapsed() < 1000,
+    QVERIFY2(sinceDestroyed.elapsed() < atOnceMs,
              qPrintable(QString::number(sinceDestroyed.elapsed()) + " ms"));
 }
 
@@ -161,7 +163,7 @@ void HostileDesktopTest::dyingXServerEndsIt()
     QVERIFY(program.waitForFinished(5000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);
-    QVERIFY2(sinceKilled.elapsed() < 1000,
+    QVERIFY2(sinceKilled.elapsed() < atOnceMs,
              qPrintable(QString::number(sinceKilled.elapsed()) + " ms"));
 }
 

@@ -4,6 +4,7 @@
 
 #include "flight_script.h"
 #include "launcher_screen.h"
+#include "state_wait.h"
 #include "x_session.h"
 
 #include <QElapsedTimer>
@@ -198,7 +199,7 @@ void LargePasteTest::pasteIsRefusedAndTheWindowAnswers()
     QVERIFY2(memoryPeak - memoryBefore < 6 * size + sanitizersMemory,
              "the paste took more memory than a few times its size");
     QCOMPARE(exitCode, 0);
-    QVERIFY2(quit < 1000, "Quit was not at once");
+    QVERIFY2(quit < atOnceMs, "Quit was not at once");
 }
 
 QTEST_MAIN(LargePasteTest)

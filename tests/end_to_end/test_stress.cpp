@@ -4,6 +4,7 @@
 
 #include "flight_script.h"
 #include "launcher_screen.h"
+#include "state_wait.h"
 #include "x_session.h"
 
 #include <QElapsedTimer>
@@ -165,7 +166,8 @@ void StressTest::endingAtTheDeepestNestingIsImmediate()
         program.click(quitButton);
     sinceEnd.start();
     QCOMPARE(program.exitCode(5s), 0);
-    QVERIFY2(sinceEnd.elapsed() < 1000, qPrintable(QString::number(sinceEnd.elapsed()) + " ms"));
+    QVERIFY2(sinceEnd.elapsed() < atOnceMs,
+             qPrintable(QString::number(sinceEnd.elapsed()) + " ms"));
 }
 
 QTEST_MAIN(StressTest)

@@ -5,6 +5,7 @@
 #include "desktop_figures.h"
 #include "flight_script.h"
 #include "launcher_screen.h"
+#include "state_wait.h"
 #include "wayland_session.h"
 
 #include <QFileInfo>
@@ -115,14 +116,14 @@ void WaylandTest::badSpeedShowsAMessageThatGoesWithReturn()
     QTRY_VERIFY_WITH_TIMEOUT(!program.otherWindow(), 10000);
     QVERIFY(program.isRunning());
     // No step on a bad speed. Seen once the message is gone: weston 14 puts it over the rocket.
-    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    QTRY_COMPARE_WITH_TIMEOUT(rocketTopIn(program.screenshot()), launchPositionRow, stateWaitMs);
 
     // The window goes on as before.
     program.click(speedBox.center());
     program.key("ctrl+a");
     program.type("8000");
     program.click(launchButton);
-    QTRY_VERIFY(rocketColumnIsEmpty(program.screenshot()));
+    QTRY_VERIFY_WITH_TIMEOUT(rocketColumnIsEmpty(program.screenshot()), stateWaitMs);
     QVERIFY(!program.otherWindow());
     QVERIFY(program.isRunning());
 }
@@ -141,7 +142,7 @@ void WaylandTest::quitDuringAFlightEndsAtOnce()
     const ClickTimer sinceQuit([&] { desktop->release(); });
     QCOMPARE(program.exitCode(5s), 0);
     sinceQuit.report("Wayland: Quit");
-    QVERIFY2(sinceQuit.afterSent() < 1000,
+    QVERIFY2(sinceQuit.afterSent() < atOnceMs,
              qPrintable(QString::number(sinceQuit.afterSent()) + " ms"));
 }
 
@@ -184,7 +185,7 @@ void WaylandTest::closeButtonDuringAFlightEndsAtOnce()
     const ClickTimer sinceClose([&] { desktop->release(); });
     QCOMPARE(program.exitCode(5s), 0);
     sinceClose.report("Wayland: the close button");
-    QVERIFY2(sinceClose.afterSent() < 1000,
+    QVERIFY2(sinceClose.afterSent() < atOnceMs,
              qPrintable(QString::number(sinceClose.afterSent()) + " ms"));
 }
 

@@ -5,6 +5,7 @@
 #include "desktop_figures.h"
 #include "flight_script.h"
 #include "launcher_screen.h"
+#include "state_wait.h"
 #include "window_manager.h"
 #include "x_session.h"
 
@@ -152,7 +153,7 @@ void WindowManagerTest::endingDuringFlightsIsImmediate()
     QCOMPARE(program.exitCode(5s), 0);
     sinceEnding.report(withCloseButton ? "X11 under openbox: the close button"
                                        : "X11 under openbox: Quit");
-    QVERIFY2(sinceEnding.afterSent() < 1000,
+    QVERIFY2(sinceEnding.afterSent() < atOnceMs,
              qPrintable(QString::number(sinceEnding.afterSent()) + " ms"));
 }
 
@@ -207,10 +208,10 @@ void WindowManagerTest::focusReturnsToTheSpeedBoxAfterTheMessage()
     // The window manager gives the message the focus, and the form again once it has gone.
     std::optional<QString> message;
     QTRY_VERIFY_WITH_TIMEOUT((message = program.otherWindow()).has_value(), 20000);
-    QTRY_COMPARE(activeWindow(), *message);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), *message, stateWaitMs);
     program.key("Return");
     QTRY_VERIFY_WITH_TIMEOUT(!program.otherWindow(), 10000);
-    QTRY_COMPARE(activeWindow(), program.formWindow());
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), program.formWindow(), stateWaitMs);
 
     // Within the form the focus is on the speed box, to mend the speed at once: typed over, the
     // speed flies the rocket out of the window, with no second message.

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "program_process.h"
+#include "state_wait.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -106,7 +107,7 @@ public:
     {
         key("ctrl+a");
         key("ctrl+c");
-        return QTest::qWaitFor([&] { return clipboardText() == text.toUtf8(); }, 10000);
+        return QTest::qWaitFor([&] { return clipboardText() == text.toUtf8(); }, stateWaitMs);
     }
 
     void focus(const QString& windowId) const { xdotool({"windowfocus", "--sync", windowId}); }
@@ -144,7 +145,7 @@ public:
     {
         focus(message);
         key("Return");
-        const bool gone = QTest::qWaitFor([&] { return !otherWindow(); }, 10000);
+        const bool gone = QTest::qWaitFor([&] { return !otherWindow(); }, stateWaitMs);
         focus(window);
         return gone;
     }
