@@ -160,13 +160,15 @@ void LargePasteTest::pasteIsRefusedAndTheWindowAnswers()
         QTest::qWaitFor([&] { return (tip = program.otherWindow()).has_value(); }, 10000) &&
         QTest::qWaitFor([&] { return showsText(RunningProgram::screenshotOf(*tip)); }, 5000);
 
-    // Each key, typed over the "0" the box still holds and has selected, then answered.
+    // Each key, typed over the "0" the box still holds and has selected, then answered: timed from
+    // when xdotool has sent it, as the program's answer alone; xdotool's own start is slow on a
+    // loaded machine.
     std::chrono::milliseconds slowestAnswer{0};
     const QString speed = duringAFlight ? "100" : "-100";
     for (const QChar key : speed) {
+        program.key(key == u'-' ? "minus" : QString(key));
         QElapsedTimer sinceKey;
         sinceKey.start();
-        program.key(key == u'-' ? "minus" : QString(key));
         const bool keyAnswered = pinger.roundTrip(60s).has_value();
         slowestAnswer = std::max(
             slowestAnswer, std::chrono::milliseconds(keyAnswered ? sinceKey.elapsed() : 60000));
@@ -178,9 +180,9 @@ void LargePasteTest::pasteIsRefusedAndTheWindowAnswers()
         QTest::qWaitFor([&] { return rocketColumnIsEmpty(program.screenshot()); }, 20000);
     const qint64 memoryPeak = program.peakMemoryBytes();
 
+    program.click(quitButton);
     QElapsedTimer sinceQuit;
     sinceQuit.start();
-    program.click(quitButton);
     const std::optional<int> exitCode = program.exitCode(60s);
     const qint64 quit = sinceQuit.elapsed();
 
