@@ -36,7 +36,8 @@ std::optional<QString> openFailureMessage(const RunningProgram& program)
     program.key("BackSpace");
     program.click(launchButton);
     std::optional<QString> message;
-    return QTest::qWaitFor([&] { return (message = program.otherWindow()).has_value(); }, 20000)
+    return QTest::qWaitFor([&] { return (message = program.otherWindow()).has_value(); },
+                           stateWaitMs)
                ? message
                : std::nullopt;
 }
@@ -64,7 +65,7 @@ void HostileDesktopTest::messageDestroyedFromOutsideLeavesTheFormWorking()
     const std::optional<QString> message = openFailureMessage(program);
     QVERIFY(message);
     RunningProgram::destroy(*message);
-    QTRY_VERIFY_WITH_TIMEOUT(!program.otherWindow(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!program.otherWindow(), stateWaitMs);
 
     program.focus(program.formWindow());
     program.click(speedBox.center());
@@ -133,7 +134,7 @@ void HostileDesktopTest::dyingXServerEndsIt()
     server.start("Xvfb",
                  {"-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp", "-noreset"});
     QVERIFY(server.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), stateWaitMs);
     const QString display = ":" + QString::fromLatin1(server.readLine()).trimmed();
 
     QProcessEnvironment settings = QProcessEnvironment::systemEnvironment();
@@ -154,7 +155,7 @@ void HostileDesktopTest::dyingXServerEndsIt()
             search.waitForFinished(5000);
             return !search.readAllStandardOutput().trimmed().isEmpty();
         },
-        20000));
+        stateWaitMs));
 
     QElapsedTimer sinceKilled;
     server.kill();

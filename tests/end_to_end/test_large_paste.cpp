@@ -157,8 +157,8 @@ void LargePasteTest::pasteIsRefusedAndTheWindowAnswers()
     // Told in a tip beside the box; nothing to dismiss, and the keys typed next go to the box.
     std::optional<QString> tip;
     const bool saysWhy =
-        QTest::qWaitFor([&] { return (tip = program.otherWindow()).has_value(); }, 10000) &&
-        QTest::qWaitFor([&] { return showsText(RunningProgram::screenshotOf(*tip)); }, 5000);
+        QTest::qWaitFor([&] { return (tip = program.otherWindow()).has_value(); }, stateWaitMs) &&
+        QTest::qWaitFor([&] { return showsText(RunningProgram::screenshotOf(*tip)); }, stateWaitMs);
 
     // Each key, typed over the "0" the box still holds and has selected, then answered: timed from
     // when xdotool has sent it, as the program's answer alone; xdotool's own start is slow on a
@@ -177,7 +177,7 @@ void LargePasteTest::pasteIsRefusedAndTheWindowAnswers()
         program.click(launchButton);
     // Up and out, or down and out: typed after the "0", "-100" would have been no number.
     const bool flies =
-        QTest::qWaitFor([&] { return rocketColumnIsEmpty(program.screenshot()); }, 20000);
+        QTest::qWaitFor([&] { return rocketColumnIsEmpty(program.screenshot()); }, stateWaitMs);
     const qint64 memoryPeak = program.peakMemoryBytes();
 
     program.click(quitButton);

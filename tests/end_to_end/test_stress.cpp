@@ -56,7 +56,7 @@ void StressTest::thousandLaunchClicksDuringAFlightAreHeld()
     program.click(speedBox.center());
     program.key("ctrl+a");
     program.type("100");
-    QTRY_VERIFY_WITH_TIMEOUT(rocketColumnIsEmpty(program.screenshot()), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(rocketColumnIsEmpty(program.screenshot()), stateWaitMs);
     // Every click has been handled, the keys typed after them too. Held at the nesting limit, the
     // flights took some tens of kilobytes of stack; a thousand nested ones would take megabytes.
     const qint64 stack = program.stackBytes();
@@ -127,7 +127,7 @@ void StressTest::randomUseLeavesItAliveAndIdle()
     program.click(speedBox.center());
     program.key("ctrl+a");
     program.type("99999");
-    QTRY_VERIFY_WITH_TIMEOUT(!dismissMessage(program) && program.idles(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!dismissMessage(program) && program.idles(), stateWaitMs);
     const std::optional<std::chrono::milliseconds> used = program.processorTimeOver(3s);
     QVERIFY(used);
     qInfo("%lld ms of processor time in 3 s idle", static_cast<long long>(used->count()));

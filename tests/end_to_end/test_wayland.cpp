@@ -100,12 +100,12 @@ void WaylandTest::badSpeedShowsAMessageThatGoesWithReturn()
     program.click(launchButton);
 
     std::optional<WestonSession::Toplevel> message;
-    QTRY_VERIFY_WITH_TIMEOUT((message = program.otherWindow()).has_value(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT((message = program.otherWindow()).has_value(), stateWaitMs);
     QCOMPARE(message->title, "Form1");
     desktop->parkPointer();
     const QImage expected = messageAsShown("The speed must be a number, not \u201Cabc\u201D.");
     const auto shownMessage = [&] { return desktop->screenshot().copy(message->clientArea); };
-    if (!QTest::qWaitFor([&] { return shownMessage() == expected; }, 10000)) {
+    if (!QTest::qWaitFor([&] { return shownMessage() == expected; }, stateWaitMs)) {
         shownMessage().save("wayland-message-shown.png");
         expected.save("wayland-message-expected.png");
         QFAIL("the message is not the one expected (see wayland-message-shown.png)");
@@ -113,7 +113,7 @@ void WaylandTest::badSpeedShowsAMessageThatGoesWithReturn()
 
     // Weston gave the new window the keyboard.
     program.key("Return");
-    QTRY_VERIFY_WITH_TIMEOUT(!program.otherWindow(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!program.otherWindow(), stateWaitMs);
     QVERIFY(program.isRunning());
     // No step on a bad speed. Seen once the message is gone: weston 14 puts it over the rocket.
     QTRY_COMPARE_WITH_TIMEOUT(rocketTopIn(program.screenshot()), launchPositionRow, stateWaitMs);
@@ -211,7 +211,7 @@ void WaylandTest::endingTakesNoWindowDown()
     if (failureShown) {
         program.type("abc");
         program.click(launchButton);
-        QTRY_VERIFY_WITH_TIMEOUT(program.otherWindow().has_value(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(program.otherWindow().has_value(), stateWaitMs);
     } else {
         program.click(launchButton); // speed 0: the flight goes on until something ends it
         QTest::qWait(300);

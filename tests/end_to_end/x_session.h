@@ -42,7 +42,7 @@ public:
                              .section('\n', 0, 0);
                 return !window.isEmpty() || process.state() != QProcess::Running;
             },
-            20000);
+            stateWaitMs);
         if (shownOrEnded && !window.isEmpty())
             focus(window); // with no window manager, nobody else does
     }
