@@ -4,7 +4,7 @@
 # SPDX-License-Identifier: MIT
 
 # Roots of a Debian release of their own, for the legs that build and test in one: sourced by
-# scripts/test-debian13.sh and scripts/test-arm64.sh.
+# scripts/test-debian13.sh and scripts/test-arm64.sh, after packages.sh.
 
 # Making and entering a root takes root, and mmdebstrap (whose eatmydata hook asks
 # dpkg-architecture, of dpkg-dev), git, and ip for the namespace's loopback. $1 names the root.
@@ -62,4 +62,25 @@ run_in_root() {
         exec chroot "$root" /usr/bin/env -i HOME=/root PATH=/usr/sbin:/usr/bin:/sbin:/bin \
             LANG=C.UTF-8 CI="${CI:-}" "$@" bash -euo pipefail -c "$command"
     ' root "$@"
+}
+
+# The tarball of the one Debian 13 (trixie) root of both legs, from the archive $1, made once for
+# both: the suite's packages, a locale beside C for the tests that read numbers the German way, and
+# for the arm64 leg arm64's side besides: the cross compilers, qemu-user, lintian, and arm64's Qt
+# with its X11 platform and xcb's header.
+debian13_root() {
+    # shellcheck disable=SC2034 # cached_root reads both by name
+    local packages=(ca-certificates procps locales "${build_packages[@]}" "${test_packages[@]}"
+        crossbuild-essential-arm64 qemu-user lintian
+        qt6-base-dev:arm64 qt6-tools-dev:arm64 qt6-qpa-plugins:arm64 libxcb1-dev:arm64)
+    # dpkg syncs nothing to disk as it installs into the root being made, which is packed only once
+    # whole (mmdebstrap's eatmydata hooks, which leave no eatmydata in it). Of qemu's emulators
+    # only arm64's, which alone are a tenth of the root.
+    # shellcheck disable=SC2016,SC2034,SC2054 # expanded by mmdebstrap; the comma separates architectures
+    local options=(--variant=apt --architectures=amd64,arm64
+        --hook-dir=/usr/share/mmdebstrap/hooks/eatmydata
+        --dpkgopt='path-exclude=/usr/bin/qemu-*' --dpkgopt='path-include=/usr/bin/qemu-aarch64'
+        --customize-hook='echo "de_DE.UTF-8 UTF-8" >>"$1/etc/locale.gen"'
+        --customize-hook='chroot "$1" locale-gen >/dev/null')
+    cached_root debian13 trixie "$1" options packages
 }

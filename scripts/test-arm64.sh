@@ -6,14 +6,11 @@
 
 # Cross-builds the program for arm64 on Debian 13 (trixie), runs its tests under qemu-user, and
 # builds its Debian package: build-arm64/rocket-launcher_<version>_arm64.deb, with its debug
-# package beside it. All in a root of its own that mmdebstrap makes with both architectures from
-# the Debian archive this machine's apt reads: the build machine's cross compilers, Qt tools, X
-# server and qemu, and arm64's Qt. The last commit is built there from nothing; the machine's own
-# system is left as it is.
-#
-# The root is kept as scripts/test-debian13.sh keeps its own: a tarball in
-# ${ROCKET_LAUNCHER_CACHE:-/var/cache/rocket-launcher}, named after a digest of what it is made
-# from, unpacked afresh for each run and made anew once it is a week old. It runs in mount,
+# package beside it. All in the Debian 13 leg's root (scripts/debian-root.sh), which holds both
+# architectures: the build machine's cross compilers, Qt tools, X server and qemu, and arm64's Qt.
+# Debian 13, whose C start files are marked for branch protection, as 12's are not: only there
+# does the linker mark the program for it. The last commit is built there from nothing; the
+# machine's own system is left as it is. The root is unpacked afresh for each run, in mount,
 # process and network namespaces of its own, which end with it.
 set -euo pipefail
 cd "$(dirname "$0")/.."
@@ -22,29 +19,7 @@ cd "$(dirname "$0")/.."
 
 require_what_roots_take arm64
 
-archive=${DEBIAN_ARCHIVE:-$(debian_archive)}
-# Debian 13, whose C start files are marked for branch protection, as 12's are not: only there
-# does the linker mark the program for it.
-suite=trixie
-# The build machine's side: CMake and Qt's tools (the cross compilers build, not its own
-# compiler), qemu-user, what the end-to-end tests take, the C library's list of locales that the
-# number tests read, and what makes and checks the package.
-# arm64's: Qt with its X11 platform, and xcb's header.
-packages=()
-for package in "${build_packages[@]}"; do
-    [ "$package" = g++ ] || packages+=("$package")
-done
-packages+=(crossbuild-essential-arm64 qemu-user xvfb xauth xdotool xclip x11-utils
-    qt6-translations-l10n locales "${package_packages[@]}" lintian
-    qt6-base-dev:arm64 qt6-tools-dev:arm64 qt6-qpa-plugins:arm64 libxcb1-dev:arm64)
-# Of qemu's emulators only arm64's, and no documentation, which would make the root a third larger.
-# shellcheck disable=SC2054 # the comma separates the architectures of one option
-options=(--variant=apt --architectures=amd64,arm64
-    --hook-dir=/usr/share/mmdebstrap/hooks/eatmydata
-    --dpkgopt='path-exclude=/usr/bin/qemu-*' --dpkgopt='path-include=/usr/bin/qemu-aarch64'
-    --dpkgopt='path-exclude=/usr/share/doc/*' --dpkgopt='path-exclude=/usr/share/man/*'
-    --dpkgopt='path-exclude=/usr/share/locale/*')
-tarball=$(cached_root arm64 "$suite" "$archive" options packages)
+tarball=$(debian13_root "${DEBIAN_ARCHIVE:-$(debian_archive)}")
 
 root=$(mktemp -d "${TMPDIR:-/var/tmp}/arm64.XXXXXX")
 trap 'rm -rf --one-file-system "$root"' EXIT

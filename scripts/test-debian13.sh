@@ -8,11 +8,12 @@
 # inside a root of its own made with mmdebstrap from Debian's archive. The last commit is cloned
 # into it and built there from nothing; the machine's own system is left as it is.
 #
-# The root, with every package the suite needs, is kept as a tarball in
-# ${ROCKET_LAUNCHER_CACHE:-/var/cache/rocket-launcher} and unpacked afresh for each run, so that no
-# run sees what another left. The tarball's name holds a digest of everything it is made from (the
-# archive, the suite, the package list and how mmdebstrap makes it): a change of any makes a new
-# one. It is made anew once it is a week old, so that the root follows the archive's updates.
+# The root, with every package the suite needs, is the arm64 leg's too (scripts/debian-root.sh):
+# made once for both, kept as a tarball in ${ROCKET_LAUNCHER_CACHE:-/var/cache/rocket-launcher} and
+# unpacked afresh for each run, so that no run sees what another left. The tarball's name holds a
+# digest of everything it is made from (the archive, the suite, the package list and how
+# mmdebstrap makes it): a change of any makes a new one. It is made anew once it is a week old, so
+# that the root follows the archive's updates.
 #
 # Everything runs in mount, process and network namespaces of its own: the root's mounts and every
 # process started in it end with the leg, whichever way it ends, and its X servers, whose sockets
@@ -26,19 +27,7 @@ cd "$(dirname "$0")/.."
 require_what_roots_take "Debian 13"
 
 # Debian's archive as this machine's apt reaches it, unless told another.
-archive=${DEBIAN_ARCHIVE:-$(debian_archive)}
-suite=trixie
-# The root holds what the suite's own scripts would install, so that the run installs nothing,
-# and a locale beside C for the tests that read numbers the German way.
-# shellcheck disable=SC2034 # cached_root reads it by name
-packages=(ca-certificates procps locales "${build_packages[@]}" "${test_packages[@]}")
-# dpkg syncs nothing to disk as it installs into the root being made, which is packed only once
-# whole (mmdebstrap's eatmydata hooks, which leave no eatmydata in it).
-# shellcheck disable=SC2016 # expanded by mmdebstrap
-options=(--variant=apt --hook-dir=/usr/share/mmdebstrap/hooks/eatmydata
-    --customize-hook='echo "de_DE.UTF-8 UTF-8" >>"$1/etc/locale.gen"'
-    --customize-hook='chroot "$1" locale-gen >/dev/null')
-tarball=$(cached_root debian13 "$suite" "$archive" options packages)
+tarball=$(debian13_root "${DEBIAN_ARCHIVE:-$(debian_archive)}")
 
 root=$(mktemp -d "${TMPDIR:-/var/tmp}/debian13.XXXXXX")
 trap 'rm -rf --one-file-system "$root"' EXIT

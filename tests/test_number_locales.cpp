@@ -93,7 +93,17 @@ QStringList generatedMantissas()
             for (const QString& grouping : groupings)
                 for (const QString& fraction : fractions)
                     mantissas.append(sign + head + grouping + fraction);
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers look for memory faults, not misreadings, which the normal build's whole table
+    // judges; there, every third text, which still pairs each grouping with each fraction, takes
+    // a third of the time.
+    QStringList everyThird;
+    for (qsizetype i = 0; i < mantissas.size(); i += 3)
+        everyThird.append(mantissas[i]);
+    return everyThird;
+#else
     return mantissas;
+#endif
 }
 
 // Exponents, as people write them, with the power of ten each stands for.

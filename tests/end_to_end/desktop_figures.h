@@ -5,6 +5,7 @@
 #pragma once
 
 #include "launcher_screen.h"
+#include "state_wait.h"
 #include "x_session.h"
 
 #include <QElapsedTimer>
@@ -54,7 +55,7 @@ template <typename Program> qint64 millisecondsToFirstFrame(const Program& progr
                 seenAt = takenAt;
             return seenAt >= 0;
         },
-        20000);
+        stateWaitMs);
     return seen ? seenAt : -1;
 }
 
@@ -67,7 +68,7 @@ template <typename Program> double stepsPerSecondAtSpeedZero(const Program& prog
 {
     program.click(startButton);
     if (!QTest::qWaitFor([&] { return rocketTopIn(program.screenshot()) == launchPositionRow; },
-                         10000))
+                         stateWaitMs))
         return 0;
     program.key("ctrl+a");
     program.type("0.0009765625");
@@ -90,7 +91,8 @@ template <typename Program> double stepsPerSecondAtSpeedZero(const Program& prog
     // From the first sighting in flight until the rocket nears the window's top, or for 2 s.
     std::optional<Sighting> first;
     if (!QTest::qWaitFor(
-            [&] { return (first = sight()).has_value() && first->row < launchPositionRow; }, 10000))
+            [&] { return (first = sight()).has_value() && first->row < launchPositionRow; },
+            stateWaitMs))
         return 0;
     Sighting last = *first;
     while (last.at - first->at < 2000) {

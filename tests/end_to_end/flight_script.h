@@ -5,6 +5,7 @@
 #pragma once
 
 #include "launcher_screen.h"
+#include "state_wait.h"
 
 #include <QString>
 #include <QTest>
@@ -21,11 +22,11 @@ template <typename Program> bool startShowsTheSpeedEntry(const Program& program)
 {
     program.click(startButton);
     if (!QTest::qWaitFor([&] { return rocketTopIn(program.screenshot()) == launchPositionRow; },
-                         10000)) {
+                         stateWaitMs)) {
         qWarning("Start did not put the rocket on its launch position");
         return false;
     }
-    if (!QTest::qWaitFor([&] { return speedBoxIsShown(program.screenshot()); }, 10000)) {
+    if (!QTest::qWaitFor([&] { return speedBoxIsShown(program.screenshot()); }, stateWaitMs)) {
         qWarning("Start did not show the speed box");
         return false;
     }
@@ -42,12 +43,12 @@ template <typename Program> bool rocketIsSeenSinking(const Program& program)
                 firstSeen = rocketTopIn(program.screenshot());
                 return firstSeen.value_or(0) > launchPositionRow;
             },
-            20000)) {
+            stateWaitMs)) {
         qWarning("the rocket was not seen to leave its launch position downwards");
         return false;
     }
     if (!QTest::qWaitFor([&] { return rocketTopIn(program.screenshot()).value_or(0) > *firstSeen; },
-                         20000)) {
+                         stateWaitMs)) {
         qWarning("the rocket was seen at row %d, and never lower", *firstSeen);
         return false;
     }
@@ -61,11 +62,11 @@ template <typename Program> bool speedTypedInFlightFliesItOut(const Program& pro
     program.click(speedBox.center()); // a click on Launch takes the focus
     program.key("ctrl+a");
     program.type("1000");
-    if (!QTest::qWaitFor([&] { return rocketColumnIsEmpty(program.screenshot()); }, 10000)) {
+    if (!QTest::qWaitFor([&] { return rocketColumnIsEmpty(program.screenshot()); }, stateWaitMs)) {
         qWarning("the rocket did not leave the window");
         return false;
     }
-    if (!QTest::qWaitFor([&] { return program.idles(); }, 10000)) {
+    if (!QTest::qWaitFor([&] { return program.idles(); }, stateWaitMs)) {
         qWarning("the flight did not end");
         return false;
     }

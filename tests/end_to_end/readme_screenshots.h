@@ -5,6 +5,7 @@
 #pragma once
 
 #include "launcher_screen.h"
+#include "state_wait.h"
 #include "x_session.h"
 
 #include <QApplication>
@@ -86,7 +87,7 @@ inline QImage windowAsTheReadmeShowsIt(int scale)
                 const QImage shot = program.screenshot();
                 return speedBoxIsShown(shot, scale) && speedBoxShowsASelection(shot, scale);
             },
-            10000))
+            stateWaitMs))
         return {};
     // Away from the window, which has the screen's top left: no button under the pointer is lit.
     const QSize screen = QGuiApplication::primaryScreen()->size();
@@ -94,7 +95,7 @@ inline QImage windowAsTheReadmeShowsIt(int scale)
                          QString::number(screen.height() - 1)});
     program.type("100");
     if (!QTest::qWaitFor([&] { return !speedBoxShowsASelection(program.screenshot(), scale); },
-                         10000))
+                         stateWaitMs))
         return {};
 
     // Longer than a blink, which Qt's default makes a second, caret shown half of it.

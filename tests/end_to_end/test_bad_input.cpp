@@ -4,6 +4,7 @@
 
 #include "flight_script.h"
 #include "launcher_screen.h"
+#include "state_wait.h"
 #include "x_session.h"
 
 #include <QLocale>
@@ -192,7 +193,7 @@ void BadInputTest::endsInAFlightOrTheMessage()
     program.key("ctrl+a");
     program.type("8000");
     program.click(launchButton);
-    QTRY_VERIFY(rocketColumnIsEmpty(program.screenshot()));
+    QTRY_VERIFY_WITH_TIMEOUT(rocketColumnIsEmpty(program.screenshot()), stateWaitMs);
     QVERIFY(!program.otherWindow());
     program.click(quitButton);
     QCOMPARE(program.exitCode(10s), 0);
@@ -216,13 +217,14 @@ bool BadInputTest::endsAsExpected(RunningProgram& program, const QString& messag
     }
 
     std::optional<QString> box;
-    if (!QTest::qWaitFor([&] { return (box = program.otherWindow()).has_value(); }, 20000)) {
+    if (!QTest::qWaitFor([&] { return (box = program.otherWindow()).has_value(); }, stateWaitMs)) {
         qWarning("no message opened");
         return false;
     }
     program.move(*box, besideTheForm); // so that the form can be seen whole beside it
     const QImage expected = messageAsShown(message);
-    if (!QTest::qWaitFor([&] { return RunningProgram::screenshotOf(*box) == expected; }, 10000)) {
+    if (!QTest::qWaitFor([&] { return RunningProgram::screenshotOf(*box) == expected; },
+                         stateWaitMs)) {
         RunningProgram::screenshotOf(*box).save("message-shown.png");
         expected.save("message-expected.png");
         qWarning("the message is not \"%s\" (see message-shown.png)",
@@ -234,7 +236,7 @@ bool BadInputTest::endsAsExpected(RunningProgram& program, const QString& messag
         const QImage form = program.screenshot();
         return rocketStaysPut ? rocketTopIn(form) == launchPositionRow : rocketColumnIsEmpty(form);
     };
-    if (!QTest::qWaitFor(formAsExpected, 10000)) {
+    if (!QTest::qWaitFor(formAsExpected, stateWaitMs)) {
         program.screenshot().save("form-under-message.png");
         qWarning("the rocket moved on a bad speed, or stayed where it cannot be "
                  "(form-under-message.png)");

@@ -8,6 +8,7 @@
 // under the window. The programs here mostly wait, several at a time, so that the waiting is done
 // once.
 
+#include "state_wait.h"
 #include "wayland_session.h"
 #include "x_session.h"
 
@@ -311,7 +312,7 @@ void DisplayConnectionTest::withoutADisplayItSaysSoAndEnds()
     QCOMPARE(QString::fromUtf8(program.readAllStandardError()), said + "\n");
     QVERIFY(program.readAllStandardOutput().isEmpty());
     QVERIFY(QDir(workingDirectory.path()).isEmpty());
-    QVERIFY2(running.elapsed() < 1000, qPrintable(elapsed(running.elapsed())));
+    QVERIFY2(running.elapsed() < atOnceMs, qPrintable(elapsed(running.elapsed())));
 }
 
 void DisplayConnectionTest::displayThatAnswersIsNotWaitedFor_data()

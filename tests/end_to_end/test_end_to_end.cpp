@@ -4,6 +4,7 @@
 
 #include "flight_script.h"
 #include "launcher_screen.h"
+#include "state_wait.h"
 #include "x_session.h"
 
 #include <QApplication>
@@ -113,10 +114,11 @@ Shots shotsAtScale(int scale)
     const auto started = [&](const QImage& shot) { return speedBoxIsShown(shot, scale); };
 
     Shots shots;
-    if (!QTest::qWaitFor([&] { return opened(shots.first = program.screenshot()); }, 5000))
+    if (!QTest::qWaitFor([&] { return opened(shots.first = program.screenshot()); }, stateWaitMs))
         return {};
     program.click(startButton * scale);
-    if (!QTest::qWaitFor([&] { return started(shots.afterStart = program.screenshot()); }, 5000))
+    if (!QTest::qWaitFor([&] { return started(shots.afterStart = program.screenshot()); },
+                         stateWaitMs))
         return {};
     return shots;
 }
@@ -139,7 +141,7 @@ void EndToEndTest::flightIsDrawnFromStartToEnd()
 {
     RunningProgram program(ROCKET_LAUNCHER);
     QVERIFY(program.hasWindow());
-    QTRY_COMPARE(rocketTopIn(program.screenshot()), rocketRowAtOpening);
+    QTRY_COMPARE_WITH_TIMEOUT(rocketTopIn(program.screenshot()), rocketRowAtOpening, stateWaitMs);
     QVERIFY(!speedBoxIsShown(program.screenshot()));
 
     QVERIFY(startShowsTheSpeedEntry(program)); // the rocket's lower part clipped
@@ -199,7 +201,8 @@ void EndToEndTest::quitDuringAFlightEndsAtOnce()
     program.click(quitButton);
     sinceQuit.start();
     QCOMPARE(program.exitCode(5s), 0);
-    QVERIFY2(sinceQuit.elapsed() < 1000, qPrintable(QString::number(sinceQuit.elapsed()) + " ms"));
+    QVERIFY2(sinceQuit.elapsed() < atOnceMs,
+             qPrintable(QString::number(sinceQuit.elapsed()) + " ms"));
 }
 
 // What the task bar and the window list show: the window icon, in each 16-colour image of the

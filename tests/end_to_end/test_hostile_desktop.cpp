@@ -4,6 +4,7 @@
 
 #include "flight_script.h"
 #include "launcher_screen.h"
+#include "state_wait.h"
 #include "x_session.h"
 
 #include <QElapsedTimer>
@@ -23,7 +24,8 @@ void checkEndsAtOnce(RunningProgram& program, bool byClosing)
         program.click(quitButton);
     sinceEnd.start();
     QCOMPARE(program.exitCode(5s), 0);
-    QVERIFY2(sinceEnd.elapsed() < 1000, qPrintable(QString::number(sinceEnd.elapsed()) + " ms"));
+    QVERIFY2(sinceEnd.elapsed() < atOnceMs,
+             qPrintable(QString::number(sinceEnd.elapsed()) + " ms"));
 }
 
 // Start, an empty speed and Launch: the failure message, open beside the form.
@@ -34,7 +36,8 @@ std::optional<QString> openFailureMessage(const RunningProgram& program)
     program.key("BackSpace");
     program.click(launchButton);
     std::optional<QString> message;
-    return QTest::qWaitFor([&] { return (message = program.otherWindow()).has_value(); }, 20000)
+    return QTest::qWaitFor([&] { return (message = program.otherWindow()).has_value(); },
+                           stateWaitMs)
                ? message
                : std::nullopt;
 }
@@ -62,16 +65,16 @@ void HostileDesktopTest::messageDestroyedFromOutsideLeavesTheFormWorking()
     const std::optional<QString> message = openFailureMessage(program);
     QVERIFY(message);
     RunningProgram::destroy(*message);
-    QTRY_VERIFY_WITH_TIMEOUT(!program.otherWindow(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!program.otherWindow(), stateWaitMs);
 
     program.focus(program.formWindow());
     program.click(speedBox.center());
     program.key("ctrl+a");
     program.type("8000");
     program.click(launchButton);
-    QTRY_VERIFY(rocketColumnIsEmpty(program.screenshot()));
+    QTRY_VERIFY_WITH_TIMEOUT(rocketColumnIsEmpty(program.screenshot()), stateWaitMs);
     program.key("Escape"); // Start
-    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    QTRY_COMPARE_WITH_TIMEOUT(rocketTopIn(program.screenshot()), launchPositionRow, stateWaitMs);
     QVERIFY(!program.otherWindow());
     checkEndsAtOnce(program, true);
 }
@@ -117,7 +120,7 @@ void HostileDesktopTest::formDestroyedFromOutsideEndsIt()
     RunningProgram::destroy(program.formWindow());
     sinceDestroyed.start();
     QCOMPARE(program.exitCode(5s), 0);
-    QVERIFY2(sinceDestroyed.elapsed() < 1000,
+    QVERIFY2(sinceDestroyed.elapsed() < atOnceMs,
              qPrintable(QString::number(sinceDestroyed.elapsed()) + " ms"));
 }
 
@@ -131,7 +134,7 @@ void HostileDesktopTest::dyingXServerEndsIt()
     server.start("Xvfb",
                  {"-displayfd", "1", "-screen", "0", "640x480x24", "-nolisten", "tcp", "-noreset"});
     QVERIFY(server.waitForStarted());
-    QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(server.canReadLine(), stateWaitMs);
     const QString display = ":" + QString::fromLatin1(server.readLine()).trimmed();
 
     QProcessEnvironment settings = QProcessEnvironment::systemEnvironment();
@@ -152,7 +155,7 @@ void HostileDesktopTest::dyingXServerEndsIt()
             search.waitForFinished(5000);
             return !search.readAllStandardOutput().trimmed().isEmpty();
         },
-        20000));
+        stateWaitMs));
 
     QElapsedTimer sinceKilled;
     server.kill();
@@ -161,7 +164,7 @@ void HostileDesktopTest::dyingXServerEndsIt()
     QVERIFY(program.waitForFinished(5000));
     QCOMPARE(program.exitStatus(), QProcess::NormalExit);
     QCOMPARE(program.exitCode(), 1);
-    QVERIFY2(sinceKilled.elapsed() < 1000,
+    QVERIFY2(sinceKilled.elapsed() < atOnceMs,
              qPrintable(QString::number(sinceKilled.elapsed()) + " ms"));
 }
 

@@ -4,6 +4,7 @@
 
 #include "flight_script.h"
 #include "launcher_screen.h"
+#include "state_wait.h"
 #include "x_session.h"
 
 #include <QElapsedTimer>
@@ -156,16 +157,18 @@ void LargePasteTest::pasteIsRefusedAndTheWindowAnswers()
     // Told in a tip beside the box; nothing to dismiss, and the keys typed next go to the box.
     std::optional<QString> tip;
     const bool saysWhy =
-        QTest::qWaitFor([&] { return (tip = program.otherWindow()).has_value(); }, 10000) &&
-        QTest::qWaitFor([&] { return showsText(RunningProgram::screenshotOf(*tip)); }, 5000);
+        QTest::qWaitFor([&] { return (tip = program.otherWindow()).has_value(); }, stateWaitMs) &&
+        QTest::qWaitFor([&] { return showsText(RunningProgram::screenshotOf(*tip)); }, stateWaitMs);
 
-    // Each key, typed over the "0" the box still holds and has selected, then answered.
+    // Each key, typed over the "0" the box still holds and has selected, then answered: timed from
+    // when xdotool has sent it, as the program's answer alone; xdotool's own start is slow on a
+    // loaded machine.
     std::chrono::milliseconds slowestAnswer{0};
     const QString speed = duringAFlight ? "100" : "-100";
     for (const QChar key : speed) {
+        program.key(key == u'-' ? "minus" : QString(key));
         QElapsedTimer sinceKey;
         sinceKey.start();
-        program.key(key == u'-' ? "minus" : QString(key));
         const bool keyAnswered = pinger.roundTrip(60s).has_value();
         slowestAnswer = std::max(
             slowestAnswer, std::chrono::milliseconds(keyAnswered ? sinceKey.elapsed() : 60000));
@@ -174,12 +177,12 @@ void LargePasteTest::pasteIsRefusedAndTheWindowAnswers()
         program.click(launchButton);
     // Up and out, or down and out: typed after the "0", "-100" would have been no number.
     const bool flies =
-        QTest::qWaitFor([&] { return rocketColumnIsEmpty(program.screenshot()); }, 20000);
+        QTest::qWaitFor([&] { return rocketColumnIsEmpty(program.screenshot()); }, stateWaitMs);
     const qint64 memoryPeak = program.peakMemoryBytes();
 
+    program.click(quitButton);
     QElapsedTimer sinceQuit;
     sinceQuit.start();
-    program.click(quitButton);
     const std::optional<int> exitCode = program.exitCode(60s);
     const qint64 quit = sinceQuit.elapsed();
 
@@ -198,7 +201,7 @@ void LargePasteTest::pasteIsRefusedAndTheWindowAnswers()
     QVERIFY2(memoryPeak - memoryBefore < 6 * size + sanitizersMemory,
              "the paste took more memory than a few times its size");
     QCOMPARE(exitCode, 0);
-    QVERIFY2(quit < 1000, "Quit was not at once");
+    QVERIFY2(quit < atOnceMs, "Quit was not at once");
 }
 
 QTEST_MAIN(LargePasteTest)

@@ -4,6 +4,7 @@
 
 #include "flight_script.h"
 #include "launcher_screen.h"
+#include "state_wait.h"
 #include "x_session.h"
 
 #include <QElapsedTimer>
@@ -55,7 +56,7 @@ void StressTest::thousandLaunchClicksDuringAFlightAreHeld()
     program.click(speedBox.center());
     program.key("ctrl+a");
     program.type("100");
-    QTRY_VERIFY_WITH_TIMEOUT(rocketColumnIsEmpty(program.screenshot()), 30000);
+    QTRY_VERIFY_WITH_TIMEOUT(rocketColumnIsEmpty(program.screenshot()), stateWaitMs);
     // Every click has been handled, the keys typed after them too. Held at the nesting limit, the
     // flights took some tens of kilobytes of stack; a thousand nested ones would take megabytes.
     const qint64 stack = program.stackBytes();
@@ -126,7 +127,7 @@ void StressTest::randomUseLeavesItAliveAndIdle()
     program.click(speedBox.center());
     program.key("ctrl+a");
     program.type("99999");
-    QTRY_VERIFY_WITH_TIMEOUT(!dismissMessage(program) && program.idles(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!dismissMessage(program) && program.idles(), stateWaitMs);
     const std::optional<std::chrono::milliseconds> used = program.processorTimeOver(3s);
     QVERIFY(used);
     qInfo("%lld ms of processor time in 3 s idle", static_cast<long long>(used->count()));
@@ -165,7 +166,8 @@ void StressTest::endingAtTheDeepestNestingIsImmediate()
         program.click(quitButton);
     sinceEnd.start();
     QCOMPARE(program.exitCode(5s), 0);
-    QVERIFY2(sinceEnd.elapsed() < 1000, qPrintable(QString::number(sinceEnd.elapsed()) + " ms"));
+    QVERIFY2(sinceEnd.elapsed() < atOnceMs,
+             qPrintable(QString::number(sinceEnd.elapsed()) + " ms"));
 }
 
 QTEST_MAIN(StressTest)

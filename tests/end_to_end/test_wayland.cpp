@@ -5,6 +5,7 @@
 #include "desktop_figures.h"
 #include "flight_script.h"
 #include "launcher_screen.h"
+#include "state_wait.h"
 #include "wayland_session.h"
 
 #include <QFileInfo>
@@ -112,13 +113,13 @@ void WaylandTest::badSpeedShowsAMessageThatGoesWithReturn()
     program.click(launchButton);
 
     std::optional<WestonSession::Toplevel> message;
-    QTRY_VERIFY_WITH_TIMEOUT((message = program.otherWindow()).has_value(), 20000);
+    QTRY_VERIFY_WITH_TIMEOUT((message = program.otherWindow()).has_value(), stateWaitMs);
     QCOMPARE(message->title, "Form1");
     desktop->parkPointer();
     const QImage expected = messageAsShown("The box \u201C" + labelCaptionOf("txtSpeed") +
                                            "\u201D must hold a number, not \u201Cabc\u201D.");
     const auto shownMessage = [&] { return desktop->screenshot().copy(message->clientArea); };
-    if (!QTest::qWaitFor([&] { return shownMessage() == expected; }, 10000)) {
+    if (!QTest::qWaitFor([&] { return shownMessage() == expected; }, stateWaitMs)) {
         shownMessage().save("wayland-message-shown.png");
         expected.save("wayland-message-expected.png");
         QFAIL("the message is not the one expected (see wayland-message-shown.png)");
@@ -126,17 +127,17 @@ void WaylandTest::badSpeedShowsAMessageThatGoesWithReturn()
 
     // Weston gave the new window the keyboard.
     program.key("Return");
-    QTRY_VERIFY_WITH_TIMEOUT(!program.otherWindow(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!program.otherWindow(), stateWaitMs);
     QVERIFY(program.isRunning());
     // No step on a bad speed. Seen once the message is gone: weston 14 puts it over the rocket.
-    QTRY_COMPARE(rocketTopIn(program.screenshot()), launchPositionRow);
+    QTRY_COMPARE_WITH_TIMEOUT(rocketTopIn(program.screenshot()), launchPositionRow, stateWaitMs);
 
     // The window goes on as before.
     program.click(speedBox.center());
     program.key("ctrl+a");
     program.type("8000");
     program.click(launchButton);
-    QTRY_VERIFY(rocketColumnIsEmpty(program.screenshot()));
+    QTRY_VERIFY_WITH_TIMEOUT(rocketColumnIsEmpty(program.screenshot()), stateWaitMs);
     QVERIFY(!program.otherWindow());
     QVERIFY(program.isRunning());
 }
@@ -155,7 +156,7 @@ void WaylandTest::quitDuringAFlightEndsAtOnce()
     const ClickTimer sinceQuit([&] { desktop->release(); });
     QCOMPARE(program.exitCode(5s), 0);
     sinceQuit.report("Wayland: Quit");
-    QVERIFY2(sinceQuit.afterSent() < 1000,
+    QVERIFY2(sinceQuit.afterSent() < atOnceMs,
              qPrintable(QString::number(sinceQuit.afterSent()) + " ms"));
 }
 
@@ -198,7 +199,7 @@ void WaylandTest::closeButtonDuringAFlightEndsAtOnce()
     const ClickTimer sinceClose([&] { desktop->release(); });
     QCOMPARE(program.exitCode(5s), 0);
     sinceClose.report("Wayland: the close button");
-    QVERIFY2(sinceClose.afterSent() < 1000,
+    QVERIFY2(sinceClose.afterSent() < atOnceMs,
              qPrintable(QString::number(sinceClose.afterSent()) + " ms"));
 }
 
@@ -224,7 +225,7 @@ void WaylandTest::endingTakesNoWindowDown()
     if (failureShown) {
         program.type("abc");
         program.click(launchButton);
-        QTRY_VERIFY_WITH_TIMEOUT(program.otherWindow().has_value(), 20000);
+        QTRY_VERIFY_WITH_TIMEOUT(program.otherWindow().has_value(), stateWaitMs);
     } else {
         program.click(launchButton); // speed 0: the flight goes on until something ends it
         QTest::qWait(300);

@@ -5,6 +5,7 @@
 #include "desktop_figures.h"
 #include "flight_script.h"
 #include "launcher_screen.h"
+#include "state_wait.h"
 #include "window_manager.h"
 #include "x_session.h"
 
@@ -110,7 +111,7 @@ void WindowManagerTest::windowManagerPlacesTheWindow()
     const QString sizeHints = outputOf("xprop", {"-id", program.formWindow(), "WM_NORMAL_HINTS"});
     QVERIFY2(!sizeHints.contains("specified location"), qPrintable(sizeHints));
     std::optional<Frame> frame;
-    QTRY_VERIFY_WITH_TIMEOUT((frame = frameOf(program)).has_value(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT((frame = frameOf(program)).has_value(), stateWaitMs);
     QVERIFY(frame->titleBarHeight > 0);
     const QPoint offCentre =
         frame->outline.center() - QGuiApplication::primaryScreen()->geometry().center();
@@ -137,7 +138,7 @@ void WindowManagerTest::endingDuringFlightsIsImmediate()
     RunningProgram program(ROCKET_LAUNCHER);
     QVERIFY(program.hasWindow());
     std::optional<Frame> frame;
-    QTRY_VERIFY_WITH_TIMEOUT((frame = frameOf(program)).has_value(), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT((frame = frameOf(program)).has_value(), stateWaitMs);
     QVERIFY(startShowsTheSpeedEntry(program));
     program.click(launchButton, flights);
     QTest::qWait(300);
@@ -152,7 +153,7 @@ void WindowManagerTest::endingDuringFlightsIsImmediate()
     QCOMPARE(program.exitCode(5s), 0);
     sinceEnding.report(withCloseButton ? "X11 under openbox: the close button"
                                        : "X11 under openbox: Quit");
-    QVERIFY2(sinceEnding.afterSent() < 1000,
+    QVERIFY2(sinceEnding.afterSent() < atOnceMs,
              qPrintable(QString::number(sinceEnding.afterSent()) + " ms"));
 }
 
@@ -165,26 +166,27 @@ void WindowManagerTest::minimisedFlightGoesOnAndTheWindowRepaints()
     program.key("ctrl+a");
     program.type("0.001");
     program.click(launchButton);
-    QTRY_VERIFY_WITH_TIMEOUT(
-        rocketTopIn(program.screenshot()).value_or(launchPositionRow) < launchPositionRow, 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(rocketTopIn(program.screenshot()).value_or(launchPositionRow) <
+                                 launchPositionRow,
+                             stateWaitMs);
     const QImage beforeMinimising = program.screenshot();
     const std::optional<int> rowBeforeMinimising = rocketTopIn(beforeMinimising);
     QVERIFY(rowBeforeMinimising);
 
     outputOf("xdotool", {"windowminimize", "--sync", program.formWindow()});
     // The window manager unmaps it in its own time, which on a loaded machine comes after xdotool.
-    QTRY_VERIFY_WITH_TIMEOUT(!isViewable(program.formWindow()), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(!isViewable(program.formWindow()), stateWaitMs);
     const std::optional<std::chrono::milliseconds> stepping = program.processorTimeOver(1s);
     QVERIFY(stepping);
     QVERIFY2(*stepping > std::chrono::milliseconds(300),
              qPrintable(QString::number(stepping->count()) + " ms of processor time"));
 
     outputOf("xdotool", {"windowactivate", "--sync", program.formWindow()});
-    QTRY_VERIFY_WITH_TIMEOUT(isViewable(program.formWindow()), 10000);
+    QTRY_VERIFY_WITH_TIMEOUT(isViewable(program.formWindow()), stateWaitMs);
     // Drawn whole again, the rocket higher up than before.
     QImage restored;
     QVERIFY(QTest::qWaitFor(
-        [&] { return rocketTopIn(restored = program.screenshot()).has_value(); }, 10000));
+        [&] { return rocketTopIn(restored = program.screenshot()).has_value(); }, stateWaitMs));
     QVERIFY(*rocketTopIn(restored) < *rowBeforeMinimising);
     QRect headingBesideTheRocket = pixelsOf("lblPrompt");
     headingBesideTheRocket.setLeft(pixelsOf("imgRocket").right() + 1);
@@ -206,11 +208,11 @@ void WindowManagerTest::focusReturnsToTheSpeedBoxAfterTheMessage()
 
     // The window manager gives the message the focus, and the form again once it has gone.
     std::optional<QString> message;
-    QTRY_VERIFY_WITH_TIMEOUT((message = program.otherWindow()).has_value(), 20000);
-    QTRY_COMPARE(activeWindow(), *message);
+    QTRY_VERIFY_WITH_TIMEOUT((message = program.otherWindow()).has_value(), stateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), *message, stateWaitMs);
     program.key("Return");
-    QTRY_VERIFY_WITH_TIMEOUT(!program.otherWindow(), 10000);
-    QTRY_COMPARE(activeWindow(), program.formWindow());
+    QTRY_VERIFY_WITH_TIMEOUT(!program.otherWindow(), stateWaitMs);
+    QTRY_COMPARE_WITH_TIMEOUT(activeWindow(), program.formWindow(), stateWaitMs);
 
     // Within the form the focus is on the speed box, to mend the speed at once: typed over, the
     // speed flies the rocket out of the window, with no second message.
@@ -218,7 +220,7 @@ void WindowManagerTest::focusReturnsToTheSpeedBoxAfterTheMessage()
     program.type("8000");
     program.click(launchButton);
     QTRY_VERIFY2_WITH_TIMEOUT(rocketColumnIsEmpty(program.screenshot()),
-                              "the typed speed did not reach the speed box", 10000);
+                              "the typed speed did not reach the speed box", stateWaitMs);
     QVERIFY(!program.otherWindow());
     QVERIFY(program.isRunning());
 }

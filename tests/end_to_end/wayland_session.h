@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "state_wait.h"
 #include "x_session.h"
 
 #include <QDir>
@@ -84,7 +85,7 @@ public:
                                    return weston.state() == QProcess::Running &&
                                           sceneGraph().contains("background for output");
                                },
-                               20000);
+                               stateWaitMs);
         xWindow =
             outputOf("xdotool", {"search", "--class", "^Weston Compositor$"}).section('\n', 0, 0);
         if (!ready || xWindow.isEmpty()) {
@@ -253,7 +254,7 @@ public:
                     form = shown.front();
                 return form.has_value() || process.state() != QProcess::Running;
             },
-            20000);
+            stateWaitMs);
         if (shownOrEnded && form)
             desktop.parkPointer();
     }

@@ -4,6 +4,7 @@
 
 #pragma once
 
+#include "state_wait.h"
 #include "x_session.h"
 
 #include <QProcess>
@@ -26,7 +27,7 @@ public:
         // Running once it has announced itself on the root window.
         if (!openbox.waitForStarted() ||
             !QTest::qWaitFor([this] { return openbox.state() == QProcess::Running && announced(); },
-                             20000))
+                             stateWaitMs))
             whyNotRunning = "openbox did not start";
     }
 

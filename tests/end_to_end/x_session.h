@@ -5,6 +5,7 @@
 #pragma once
 
 #include "program_process.h"
+#include "state_wait.h"
 
 #include <QFile>
 #include <QGuiApplication>
@@ -13,6 +14,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QStringList>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QtGui/qguiapplication_platform.h>
 
@@ -40,7 +42,7 @@ public:
                              .section('\n', 0, 0);
                 return !window.isEmpty() || process.state() != QProcess::Running;
             },
-            20000);
+            stateWaitMs);
         if (shownOrEnded && !window.isEmpty())
             focus(window); // with no window manager, nobody else does
     }
@@ -80,19 +82,25 @@ public:
 
     // Puts the text on the X clipboard, served by xclip as long as this program runs or until
     // the next paste, and pastes it over the whole of the focused box; whether xclip served it.
+    // xclip reads the text from a file, at its own pace: through a pipe it would get only what
+    // this process writes while its event loop runs, which the polls below mostly block.
     [[nodiscard]] bool paste(const QString& text)
     {
         releaseClipboard();
-        clipboardOwner = std::make_unique<QProcess>();
-        clipboardOwner->start("xclip", {"-quiet", "-selection", "clipboard", "-in"});
-        clipboardOwner->waitForStarted();
-        clipboardOwner->write(text.toUtf8());
-        clipboardOwner->closeWriteChannel();
-        // xclip owns the clipboard only once it has read the whole text: for tens of megabytes on
-        // a loaded machine, and under the sanitizers, that may take a while.
         const QByteArray bytes = text.toUtf8();
-        if (!QTest::qWaitFor([&] { return clipboardText() == bytes; }, 60000)) {
-            qWarning("xclip does not serve the text");
+        clipboardFile = std::make_unique<QTemporaryFile>();
+        if (!clipboardFile->open() || clipboardFile->write(bytes) != bytes.size() ||
+            !clipboardFile->flush()) {
+            qWarning("the text to paste could not be written to a file for xclip");
+            return false;
+        }
+        clipboardOwner = std::make_unique<QProcess>();
+        clipboardOwner->start(
+            "xclip", {"-quiet", "-selection", "clipboard", "-in", clipboardFile->fileName()});
+        // xclip owns the clipboard only once it has read the whole text: a second for tens of
+        // megabytes, far longer on a loaded machine.
+        if (!QTest::qWaitFor([&] { return clipboardText() == bytes; }, 300000)) {
+            qWarning("xclip did not serve the text within 5 minutes");
             return false;
         }
         key("ctrl+a");
@@ -106,7 +114,7 @@ public:
     {
         key("ctrl+a");
         key("ctrl+c");
-        return QTest::qWaitFor([&] { return clipboardText() == text.toUtf8(); }, 10000);
+        return QTest::qWaitFor([&] { return clipboardText() == text.toUtf8(); }, stateWaitMs);
     }
 
     void focus(const QString& windowId) const { xdotool({"windowfocus", "--sync", windowId}); }
@@ -144,7 +152,7 @@ public:
     {
         focus(message);
         key("Return");
-        const bool gone = QTest::qWaitFor([&] { return !otherWindow(); }, 10000);
+        const bool gone = QTest::qWaitFor([&] { return !otherWindow(); }, stateWaitMs);
         focus(window);
         return gone;
     }
@@ -199,13 +207,15 @@ private:
 
     void releaseClipboard()
     {
-        if (!clipboardOwner)
-            return;
-        clipboardOwner->kill();
-        clipboardOwner->waitForFinished(5000);
+        if (clipboardOwner) {
+            clipboardOwner->kill();
+            clipboardOwner->waitForFinished(5000);
+        }
         clipboardOwner.reset();
+        clipboardFile.reset();
     }
 
     QString window;
     std::unique_ptr<QProcess> clipboardOwner;
+    std::unique_ptr<QTemporaryFile> clipboardFile;
 };
