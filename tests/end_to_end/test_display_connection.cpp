@@ -610,8 +610,8 @@ void DisplayConnectionTest::displayLostUnderTheWindowIsToldInTheProgramsWords()
     for (const auto& lost : cases) {
         QCOMPARE(lost.program.process.exitStatus(), QProcess::NormalExit);
         QCOMPARE(lost.program.process.exitCode(), 1);
-        QVERIFY2(lost.program.lines ==
-                     QStringList{"rocket-launcher: the connection to " + lost.display + " was lost."},
+        QVERIFY2(lost.program.lines == QStringList{"rocket-launcher: the connection to " +
+                                                   lost.display + " was lost."},
                  qPrintable(lost.display + " lost: " + lost.program.lines.join(" | ")));
     }
 }
