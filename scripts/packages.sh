@@ -66,11 +66,13 @@ build_program() {
 # serves its release (bookworm on Debian 12) or, given "security", its security updates
 # (bookworm-security). Read from the machine's own sources, deb822 (*.sources) or one-line
 # (sources.list, *.list), so that a mirror, a proxy or a snapshot the machine uses is used here
-# too.
+# too. APT_MACHINE_ROOT names another machine's files to read in place of this one's, for the test.
 debian_archive() {
+    local machine=${APT_MACHINE_ROOT:-}
     local suite
-    suite=$(. /etc/os-release && echo "$VERSION_CODENAME")${1:+-$1}
-    local sources=(/etc/apt/sources.list /etc/apt/sources.list.d/*.list /etc/apt/sources.list.d/*.sources)
+    suite=$(. "$machine/etc/os-release" && echo "$VERSION_CODENAME")${1:+-$1}
+    local sources=("$machine"/etc/apt/sources.list "$machine"/etc/apt/sources.list.d/*.list
+        "$machine"/etc/apt/sources.list.d/*.sources)
     local url
     # Each source as "suite URL", one line per pair; the first that serves the suite wins.
     url=$(

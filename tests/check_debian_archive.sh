@@ -5,7 +5,7 @@
 
 # debian_archive (scripts/packages.sh) reads the archive from a machine's apt sources: one-line
 # and deb822, options, several suites and addresses to a source, and a deb822 source turned off.
-# Each machine is a mount namespace of its own with its sources and os-release put in place.
+# Each machine is a folder of its own with its sources and os-release, read in place of this one's.
 # Usage: check_debian_archive.sh PACKAGES_SH
 set -uo pipefail
 packages=$(realpath "$1")
@@ -17,17 +17,13 @@ archive_of() {
     shift
     local machine
     machine=$(mktemp -d)
-    mkdir -p "$machine/apt/sources.list.d"
-    echo "VERSION_CODENAME=bookworm" >"$machine/os-release"
+    mkdir -p "$machine/etc/apt/sources.list.d"
+    echo "VERSION_CODENAME=bookworm" >"$machine/etc/os-release"
     for source in "$@"; do
-        printf '%s' "${source#*=}" >"$machine/apt/${source%%=*}"
+        printf '%s' "${source#*=}" >"$machine/etc/apt/${source%%=*}"
     done
-    # A user namespace of its own: its mounts are slaves of the machine's and never reach it, and
-    # the propagation is left as it is, which a chroot requires.
-    # shellcheck disable=SC2016 # expanded inside the namespace
-    unshare --mount --map-root-user --propagation unchanged bash -c '
-        mount --bind "$1/apt" /etc/apt && mount --bind "$1/os-release" /etc/os-release &&
-            . "$2" && debian_archive $3' _ "$machine" "$packages" "$suffix" 2>/dev/null
+    # shellcheck disable=SC1090 # the script under test
+    (. "$packages" && APT_MACHINE_ROOT=$machine debian_archive "$suffix") 2>/dev/null
     local found=$?
     rm -rf "$machine"
     return $found

@@ -219,11 +219,14 @@ template <const FormDefinition& form> constexpr bool holdsTogether()
             isNamedTwice<name>();
         if constexpr (!standsOnceInTheStacking(form, control.name))
             doesNotStandOnceInTheStacking<name>();
+        // Taken afresh from the form, not from the enclosing lambda, which this one cannot see.
         forEachIndex<form.controls.size()>([](auto otherIndex) {
             constexpr std::size_t j = decltype(otherIndex)::value;
+            constexpr const ControlDefinition& control = form.controls[i];
             constexpr const ControlDefinition& other = form.controls[j];
             if constexpr (i < j && shareATabIndex(control, other))
-                shareATabIndex<name, NameInError<other.name.size()>(other.name)>();
+                shareATabIndex<NameInError<control.name.size()>(control.name),
+                               NameInError<other.name.size()>(other.name)>();
         });
     });
     forEachIndex<form.stacking.size()>([](auto index) {
