@@ -273,6 +273,12 @@ def run_program(desktop, language):
                          QT_QPA_PLATFORM="xcb")
 
 
+# The roles the definition's facts name, as AT-SPI has them: its names for them change between
+# versions ("push button" is "button" from AT-SPI 2.5x), and a line edit may be an entry.
+ROLES = {"label": {Atspi.Role.LABEL}, "text": {Atspi.Role.TEXT, Atspi.Role.ENTRY},
+         "push button": {Atspi.Role.PUSH_BUTTON}, "image": {Atspi.Role.IMAGE}}
+
+
 def controls_in_focus():
     """The program's controls that have the focus, as AT-SPI tells it: (role, name) of each."""
     desktop = Atspi.get_desktop(0)
@@ -284,7 +290,7 @@ def controls_in_focus():
             for control in (window.get_child_at_index(i)
                             for i in range(window.get_child_count())):
                 if control.get_state_set().contains(Atspi.StateType.FOCUSED):
-                    return [(control.get_role_name(), control.get_name())]
+                    return [(control.get_role(), control.get_name())]
     return []
 
 
@@ -292,7 +298,8 @@ def focus_on(role, name=None, backwards=False):
     """Tab, or Shift+Tab, until the control of the role (and the name) has the focus, as a keyboard
     user moves to it, however many controls lie between."""
     def there():
-        return any(r == role and (name is None or n == name) for r, n in controls_in_focus())
+        return any(r in ROLES[role] and (name is None or n == name)
+                   for r, n in controls_in_focus())
 
     for _ in range(len(CONTROLS) + 1):
         if there():
