@@ -82,21 +82,21 @@ public:
     // the next paste, and pastes it over the whole of the focused box; whether xclip served it.
     [[nodiscard]] bool paste(const QString& text)
     {
-        releaseClipboard();
-        clipboardOwner = std::make_unique<QProcess>();
-        clipboardOwner->start("xclip", {"-quiet", "-selection", "clipboard", "-in"});
-        clipboardOwner->waitForStarted();
-        clipboardOwner->write(text.toUtf8());
-        clipboardOwner->closeWriteChannel();
-        // xclip owns the clipboard only once it has read the whole text: for tens of megabytes on
-        // a loaded machine, and under the sanitizers, that may take a while.
-        const QByteArray bytes = text.toUtf8();
-        if (!QTest::qWaitFor([&] { return clipboardText() == bytes; }, 60000)) {
-            qWarning("xclip does not serve the text");
+        if (!serve(text, "clipboard"))
             return false;
-        }
         key("ctrl+a");
         key("ctrl+v");
+        return true;
+    }
+
+    // Puts the text in the X selection, served the same way, and pastes it with the middle button
+    // where it clicks; whether xclip served it.
+    [[nodiscard]] bool pasteSelection(const QString& text, QPoint at)
+    {
+        if (!serve(text, "primary"))
+            return false;
+        xdotool({"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y()),
+                 "click", "2"});
         return true;
     }
 
@@ -188,10 +188,28 @@ private:
 
     static QString xdotool(const QStringList& arguments) { return outputOf("xdotool", arguments); }
 
-    static QByteArray clipboardText()
+    [[nodiscard]] bool serve(const QString& text, const QString& selection)
+    {
+        releaseClipboard();
+        clipboardOwner = std::make_unique<QProcess>();
+        clipboardOwner->start("xclip", {"-quiet", "-selection", selection, "-in"});
+        clipboardOwner->waitForStarted();
+        clipboardOwner->write(text.toUtf8());
+        clipboardOwner->closeWriteChannel();
+        // xclip owns the selection only once it has read the whole text: for tens of megabytes on
+        // a loaded machine, and under the sanitizers, that may take a while.
+        const QByteArray bytes = text.toUtf8();
+        if (!QTest::qWaitFor([&] { return clipboardText(selection) == bytes; }, 60000)) {
+            qWarning("xclip does not serve the text");
+            return false;
+        }
+        return true;
+    }
+
+    static QByteArray clipboardText(const QString& selection = "clipboard")
     {
         QProcess reader;
-        reader.start("xclip", {"-out", "-selection", "clipboard"});
+        reader.start("xclip", {"-out", "-selection", selection});
         if (!reader.waitForFinished(30000))
             reader.kill();
         return reader.readAllStandardOutput();
