@@ -10,6 +10,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLocale>
 #include <QMenu>
 #include <QMessageBox>
@@ -96,6 +97,7 @@ private slots:
     void textBeyondTheLongestIsRefusedWhole();
     void pasteIsWeighedBeforeTheBoxTakesIt_data();
     void pasteIsWeighedBeforeTheBoxTakesIt();
+    void inputMethodsTextIsWeighedInPlaceOfWhatItReplaces();
     void refusedPasteLeavesTheFlightFlying();
 
     void failureMessageBlocksNothing();
@@ -1143,9 +1145,10 @@ void LauncherWindowTest::textBeyondTheLongestIsRefusedWhole()
 
 namespace {
 
-enum class PastePath { keys, shiftInsert, menu, drop };
+enum class PastePath { keys, shiftInsert, menu, drop, inputMethod };
 
-// Pastes the text by the path, over the box's selection, or for a drop at the box's left edge.
+// Pastes the text by the path, over the box's selection, or for a drop at the box's left edge; or
+// has an input method commit it.
 void paste(QLineEdit* box, PastePath path, const QString& text)
 {
     QApplication::clipboard()->setText(text);
@@ -1182,6 +1185,12 @@ void paste(QLineEdit* box, PastePath path, const QString& text)
         QCoreApplication::sendEvent(box, &drop);
         break;
     }
+    case PastePath::inputMethod: {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(box, &commit);
+        break;
+    }
     }
 }
 
@@ -1200,7 +1209,8 @@ void LauncherWindowTest::pasteIsWeighedBeforeTheBoxTakesIt_data()
     const QString digits(1 << 20, u'9');
     for (const auto& [path, name] : {std::pair{PastePath::keys, "Ctrl+V"},
                                      {PastePath::shiftInsert, "Shift+Insert"},
-                                     {PastePath::menu, "the menu's Paste"}}) {
+                                     {PastePath::menu, "the menu's Paste"},
+                                     {PastePath::inputMethod, "an input method's text"}}) {
         QTest::addRow("%s, the longest", name) << path << longest << longest;
         QTest::addRow("%s, one more", name) << path << family + longest << "";
         QTest::addRow("%s, a megabyte", name) << path << digits << "";
@@ -1233,6 +1243,24 @@ void LauncherWindowTest::pasteIsWeighedBeforeTheBoxTakesIt()
         QCOMPARE(box->selectedText(), "0");
         QCOMPARE(box->cursorPosition(), 0);
     }
+}
+
+// An input method that corrects the letter before the caret, in a full box.
+void LauncherWindowTest::inputMethodsTextIsWeighedInPlaceOfWhatItReplaces()
+{
+    Launcher launcher;
+    Launcher::click(launcher.cmdStart());
+    const QString full = QString(TextBox::longestText - 1, u'1') + "a";
+    launcher.pasteSpeed(full);
+    QLineEdit* box = launcher.txtSpeed();
+    for (const char* correction : {"bc", "b"}) {
+        QInputMethodEvent commit;
+        commit.setCommitString(correction, -1, 1);
+        QCoreApplication::sendEvent(box, &commit);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(box->text(), full.chopped(1) + "b");
+    QCOMPARE(launcher.reports.size(), 1); // for "bc"
 }
 
 void LauncherWindowTest::refusedPasteLeavesTheFlightFlying()

@@ -7,12 +7,15 @@
 #include <QAction>
 #include <QDropEvent>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QTextBoundaryFinder>
+
+#include <algorithm>
 
 namespace {
 
@@ -80,8 +83,7 @@ bool LengthBound::eventFilter(QObject* /*box*/, QEvent* event)
         // The selection, pasted at the caret the press put there.
         if (static_cast<QMouseEvent*>(event)->button() != Qt::MiddleButton ||
             !clipboard().supportsSelection() ||
-            !refusedBetween(box.cursorPosition(), box.cursorPosition(),
-                            clipboard().text(QClipboard::Selection)))
+            !refusedAt(box.cursorPosition(), clipboard().text(QClipboard::Selection)))
             return false;
         restore(beforeTheGesture);
         return true;
@@ -92,7 +94,7 @@ bool LengthBound::eventFilter(QObject* /*box*/, QEvent* event)
         auto* drop = static_cast<QDropEvent*>(event);
         const QString dropped = drop->mimeData()->text();
         const int at = box.cursorPositionAt(drop->position().toPoint());
-        if (dropped.isNull() || !refusedBetween(at, at, dropped))
+        if (dropped.isNull() || !refusedAt(at, dropped))
             return false;
         drop->ignore();
         QDragLeaveEvent leave; // takes away the caret the drag showed
@@ -100,6 +102,8 @@ bool LengthBound::eventFilter(QObject* /*box*/, QEvent* event)
         restore(beforeTheGesture);
         return true;
     }
+    case QEvent::InputMethod:
+        return refusedCommitOf(*static_cast<QInputMethodEvent*>(event));
     case QEvent::ChildPolished:
         if (const auto* menu = qobject_cast<QMenu*>(static_cast<QChildEvent*>(event)->child()))
             weighPasteOf(*menu);
@@ -112,18 +116,39 @@ bool LengthBound::eventFilter(QObject* /*box*/, QEvent* event)
 bool LengthBound::refusedOverTheSelection(const QString& pasted)
 {
     if (!box.hasSelectedText())
-        return refusedBetween(box.cursorPosition(), box.cursorPosition(), pasted);
-    return refusedBetween(box.selectionStart(), box.selectionEnd(), pasted);
+        return refusedAt(box.cursorPosition(), pasted);
+    return refusedBetween(box.text(), box.selectionStart(), box.selectionEnd(), pasted);
 }
 
-bool LengthBound::refusedBetween(int start, int end, const QString& pasted)
+bool LengthBound::refusedAt(int position, const QString& pasted)
 {
-    const QString text = box.text();
+    return refusedBetween(box.text(), position, position, pasted);
+}
+
+bool LengthBound::refusedBetween(const QString& text, int start, int end, const QString& pasted)
+{
     if (text.size() - (end - start) + pasted.size() <= mostUnits &&
         holds(text.left(start) + pasted + text.mid(end)))
         return false;
     refused();
     return true;
+}
+
+// As the box takes it: the selection goes, then the units the commit replaces about the caret.
+bool LengthBound::refusedCommitOf(const QInputMethodEvent& input)
+{
+    const QString& commit = input.commitString();
+    if (commit.isEmpty()) // a text being composed is the box's own to show
+        return false;
+    QString text = box.text();
+    int at = box.cursorPosition();
+    if (box.hasSelectedText()) {
+        at = box.selectionStart();
+        text.remove(at, box.selectionLength());
+    }
+    at = std::max(0, at + input.replacementStart());
+    const int replaced = std::clamp(input.replacementLength(), 0, int(text.size()) - at);
+    return refusedBetween(text, at, at + replaced, commit);
 }
 
 // The box's own menu, shown once it is polished: its Paste calls the box's slot, unweighed.

@@ -9,17 +9,19 @@
 
 #include <functional>
 
+class QInputMethodEvent;
 class QLineEdit;
 class QMenu;
 
 // Holds a text box to a number of characters as a person sees them (an accented letter, an emoji
 // with its skin tone, a flag: one each), however the text comes in: typed, pasted, dropped or from
-// an input method. A paste (its keys, the middle button, a drop, the box's menu) is weighed before
-// the box takes it: the box inserts a text unit by unit, and undoes a refused one unit by unit, so
-// a long text refused afterwards would cost far more than reading it. The box cuts what comes in
-// by the other ways at its maximum length, in UTF-16 units, set just beyond the most a character
-// takes; a text that reaches it is refused whatever it holds, and so is never counted or laid
-// out. `refused` is called from inside the box's handling of the edit.
+// an input method. A paste (its keys, the middle button, a drop, the box's menu) or an input
+// method's text is weighed before the box takes it: the box inserts a text unit by unit, and undoes
+// a refused one unit by unit at a cost that grows with the square of its length, so a long text
+// refused afterwards would cost seconds. The box cuts what comes in by the other ways (a key, a
+// screen reader's edit) at its maximum length, in UTF-16 units, set just beyond the most a
+// character takes; a text that reaches it is refused whatever it holds, and so is never counted or
+// laid out. `refused` is called from inside the box's handling of the edit.
 class LengthBound : public QValidator
 {
 public:
@@ -45,10 +47,12 @@ private:
     };
 
     bool holds(const QString& text) const;
-    // Whether the text, pasted over the selection or in place of the units from start to end,
-    // was refused.
+    // Whether the text, pasted over the selection, at a position or in place of the text's units
+    // from start to end, was refused.
     bool refusedOverTheSelection(const QString& pasted);
-    bool refusedBetween(int start, int end, const QString& pasted);
+    bool refusedAt(int position, const QString& pasted);
+    bool refusedBetween(const QString& text, int start, int end, const QString& pasted);
+    bool refusedCommitOf(const QInputMethodEvent& input);
     void weighPasteOf(const QMenu& menu);
     Caret caret() const;
     void restore(const Caret& before);
