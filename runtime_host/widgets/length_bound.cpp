@@ -58,7 +58,8 @@ bool LengthBound::holds(const QString& text) const
     return text.size() <= longest || (text.size() <= mostUnits && charactersIn(text) <= longest);
 }
 
-// Each paste is weighed as the box would take it; what the box would refuse never reaches it.
+// Each paste, and each input method's text, is weighed as the box would take it: what the box would
+// refuse never reaches it.
 bool LengthBound::eventFilter(QObject* /*box*/, QEvent* event)
 {
     if (box.isReadOnly())
@@ -146,7 +147,7 @@ bool LengthBound::refusedCommitOf(const QInputMethodEvent& input)
         at = box.selectionStart();
         text.remove(at, box.selectionLength());
     }
-    at = std::max(0, at + input.replacementStart());
+    at = std::clamp(at + input.replacementStart(), 0, int(text.size()));
     const int replaced = std::clamp(input.replacementLength(), 0, int(text.size()) - at);
     return refusedBetween(text, at, at + replaced, commit);
 }
