@@ -20,6 +20,7 @@
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <utility>
 
 #ifndef Q_OS_WIN
 #include <xcb/xcb.h>
@@ -249,11 +250,27 @@ void HostTest::boxHoldsCharactersAsAPersonSeesThem_data()
     QTest::newRow("emoji") << rocket << longest << false;
     QTest::newRow("one emoji more") << rocket << longest + 1 << true;
     QTest::newRow("letters with an accent") << "e\u0301" << longest << false;
-    QTest::newRow("flags, four units each") << "\U0001F1EB\U0001F1F7" << longest << false;
-    // Beyond four units a character, bound by what the box lays out quickly.
-    QTest::newRow("families of four, eleven units each")
-        << "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466" << longest << true;
     // clang-format on
+    // Characters of many units each, as many as of any other.
+    const QString thirtyMarks = QString(15, u'\u0301') + QString(15, u'\u0323');
+    for (const auto& [name, character] : {
+             std::pair{
+                 "families of four, 11 units each",
+                 QStringLiteral("\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466")},
+             {"families with skin tones, 19 units each",
+              QStringLiteral("\U0001F468\U0001F3FB\u200D\U0001F469\U0001F3FC\u200D"
+                             "\U0001F467\U0001F3FD\u200D\U0001F466\U0001F3FE")},
+             {"flags, 4 units each", QStringLiteral("\U0001F1EB\U0001F1F7")},
+             {"flags of a region, 14 units each",
+              QStringLiteral("\U0001F3F4\U000E0067\U000E0062\U000E0065\U000E006E\U000E0067"
+                             "\U000E007F")},
+             {"letters with three marks", QStringLiteral("e\u0323\u0302\u0301")},
+             // As many as text in Unicode's stream-safe format gives one letter.
+             {"letters with thirty marks", "a" + thirtyMarks},
+         }) {
+        QTest::addRow("%s", name) << character << longest << false;
+        QTest::addRow("%s, one more", name) << character << longest + 1 << true;
+    }
 }
 
 void HostTest::boxHoldsCharactersAsAPersonSeesThem()

@@ -13,8 +13,11 @@
 #include <QClipboard>
 #include <QContextMenuEvent>
 #include <QElapsedTimer>
+#include <QInputMethodEvent>
 #include <QLocale>
+#include <QMenu>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QTest>
@@ -122,6 +125,9 @@ private slots:
     void positionBeyondTheRangeIsReported();
     void textBeyondTheLongestIsRefusedWhole_data();
     void textBeyondTheLongestIsRefusedWhole();
+    void pasteIsWeighedBeforeTheBoxTakesIt_data();
+    void pasteIsWeighedBeforeTheBoxTakesIt();
+    void inputMethodsTextIsWeighedInPlaceOfWhatItReplaces();
     void refusedPasteLeavesTheFlightFlying();
 
     void failureMessageBlocksNothing();
@@ -1295,6 +1301,126 @@ void LauncherWindowTest::textBeyondTheLongestIsRefusedWhole()
     QCOMPARE(launcher.reports, refused ? QStringList{tooLongAnEdit} : QStringList{});
     QCOMPARE(box->text(), refused ? before : pasted);
     QCOMPARE(changes.count(), refused ? 0 : 1);
+}
+
+namespace {
+
+enum class PastePath { keys, shiftInsert, menu, drop, inputMethod };
+
+// Pastes the text by the path, over the box's selection, or for a drop at the box's left edge; or
+// has an input method commit it.
+void paste(QLineEdit* box, PastePath path, const QString& text)
+{
+    QApplication::clipboard()->setText(text);
+    switch (path) {
+    case PastePath::keys:
+        QTest::keySequence(box, QKeySequence::Paste);
+        break;
+    case PastePath::shiftInsert:
+        QTest::keyClick(box, Qt::Key_Insert, Qt::ShiftModifier);
+        break;
+    case PastePath::menu: {
+        QContextMenuEvent request(QContextMenuEvent::Mouse, box->rect().center(),
+                                  box->mapToGlobal(box->rect().center()));
+        QCoreApplication::sendEvent(box, &request);
+        auto* menu = box->findChild<QMenu*>("qt_edit_menu");
+        QVERIFY(menu);
+        const QList<QAction*> actions = menu->actions();
+        const auto pasteAction = std::ranges::find_if(
+            actions, [](const QAction* action) { return action->text().startsWith("&Paste"); });
+        QVERIFY(pasteAction != actions.end());
+        (*pasteAction)->trigger();
+        menu->close();
+        break;
+    }
+    case PastePath::drop: {
+        QMimeData dragged;
+        dragged.setText(text);
+        const QPoint at(1, box->height() / 2);
+        QDragEnterEvent enter(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &enter);
+        QDragMoveEvent move(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &move);
+        QDropEvent drop(at, Qt::CopyAction, &dragged, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(box, &drop);
+        break;
+    }
+    case PastePath::inputMethod: {
+        QInputMethodEvent commit;
+        commit.setCommitString(text);
+        QCoreApplication::sendEvent(box, &commit);
+        break;
+    }
+    }
+}
+
+} // namespace
+
+// However it comes, a paste beyond the longest text is refused before the box takes any of it, so
+// that it costs no more than reading it: the box keeps its text and its selection.
+void LauncherWindowTest::pasteIsWeighedBeforeTheBoxTakesIt_data()
+{
+    QTest::addColumn<PastePath>("path");
+    QTest::addColumn<QString>("pasted");
+    QTest::addColumn<QString>("taken"); // none if refused
+    const QString family = "\U0001F468\u200D\U0001F469\u200D\U0001F467\u200D\U0001F466";
+    const QString longest = family.repeated(TextBox::longestText);
+    const QString oneLess = family.repeated(TextBox::longestText - 1);
+    const QString digits(1 << 20, u'9');
+    for (const auto& [path, name] : {std::pair{PastePath::keys, "Ctrl+V"},
+                                     {PastePath::shiftInsert, "Shift+Insert"},
+                                     {PastePath::menu, "the menu's Paste"},
+                                     {PastePath::inputMethod, "an input method's text"}}) {
+        QTest::addRow("%s, the longest", name) << path << longest << longest;
+        QTest::addRow("%s, one more", name) << path << family + longest << "";
+        QTest::addRow("%s, a megabyte", name) << path << digits << "";
+    }
+    // Beside the "0" the box holds.
+    QTest::newRow("a drop, to the longest") << PastePath::drop << oneLess << oneLess + "0";
+    QTest::newRow("a drop, one more") << PastePath::drop << longest << "";
+    QTest::newRow("a drop, a megabyte") << PastePath::drop << digits << "";
+}
+
+void LauncherWindowTest::pasteIsWeighedBeforeTheBoxTakesIt()
+{
+    QFETCH(PastePath, path);
+    QFETCH(QString, pasted);
+    QFETCH(QString, taken);
+    Launcher launcher;
+    Launcher::click(launcher.cmdStart());
+    QLineEdit* box = launcher.txtSpeed();
+    box->setSelection(1, -1);                             // the "0", selected leftwards
+    const QSignalSpy cut(box, &QLineEdit::inputRejected); // by the box: past its maximum length
+    paste(box, path, pasted);
+    QCoreApplication::processEvents();
+
+    const QString why = "The speed box holds at most 10000 characters. The text was not entered.";
+    QCOMPARE(launcher.reports, taken.isEmpty() ? QStringList{why} : QStringList{});
+    QCOMPARE(box->text().size(), taken.isEmpty() ? 1 : taken.size()); // no huge text printed
+    QCOMPARE(box->text(), taken.isEmpty() ? "0" : taken);
+    QCOMPARE(cut.count(), 0);
+    if (taken.isEmpty()) {
+        QCOMPARE(box->selectedText(), "0");
+        QCOMPARE(box->cursorPosition(), 0);
+    }
+}
+
+// An input method that corrects the letter before the caret, in a full box.
+void LauncherWindowTest::inputMethodsTextIsWeighedInPlaceOfWhatItReplaces()
+{
+    Launcher launcher;
+    Launcher::click(launcher.cmdStart());
+    const QString full = QString(TextBox::longestText - 1, u'1') + "a";
+    launcher.pasteSpeed(full);
+    QLineEdit* box = launcher.txtSpeed();
+    for (const char* correction : {"bc", "b"}) {
+        QInputMethodEvent commit;
+        commit.setCommitString(correction, -1, 1);
+        QCoreApplication::sendEvent(box, &commit);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(box->text(), full.chopped(1) + "b");
+    QCOMPARE(launcher.reports.size(), 1); // for "bc"
 }
 
 void LauncherWindowTest::refusedPasteLeavesTheFlightFlying()

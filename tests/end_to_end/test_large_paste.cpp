@@ -126,10 +126,13 @@ void LargePasteTest::pasteIsRefusedAndTheWindowAnswers_data()
 {
     QTest::addColumn<int>("megabytes");
     QTest::addColumn<bool>("duringAFlight");
+    QTest::addColumn<bool>("byTheMiddleButton"); // the X selection; else the clipboard's keys
     for (const int megabytes : {1, 5, 50}) {
-        QTest::addRow("%d MB before a flight", megabytes) << megabytes << false;
-        QTest::addRow("%d MB during a flight", megabytes) << megabytes << true;
+        QTest::addRow("%d MB before a flight", megabytes) << megabytes << false << false;
+        QTest::addRow("%d MB during a flight", megabytes) << megabytes << true << false;
     }
+    for (const int megabytes : {1, 50})
+        QTest::addRow("%d MB by the middle button", megabytes) << megabytes << false << true;
 }
 
 // Digits that make a good speed, 15, as long as asked: pasted whole, the box refuses them, says
@@ -138,6 +141,7 @@ void LargePasteTest::pasteIsRefusedAndTheWindowAnswers()
 {
     QFETCH(int, megabytes);
     QFETCH(bool, duringAFlight);
+    QFETCH(bool, byTheMiddleButton);
     RunningProgram program(ROCKET_LAUNCHER, {"LC_ALL=en_US.UTF-8"});
     QVERIFY(program.hasWindow());
     Pinger pinger(program.formWindow());
@@ -149,7 +153,9 @@ void LargePasteTest::pasteIsRefusedAndTheWindowAnswers()
     const qint64 memoryBefore = program.peakMemoryBytes();
 
     const qint64 size = megabytes * megabyte;
-    QVERIFY(program.paste(QString(size - 2, u'0') + "15"));
+    const QString pasted = QString(size - 2, u'0') + "15";
+    QVERIFY(byTheMiddleButton ? program.pasteSelection(pasted, speedBox.center())
+                              : program.paste(pasted));
     QElapsedTimer sincePaste;
     sincePaste.start();
     const bool answered = pinger.roundTrip(120s).has_value();
@@ -160,9 +166,10 @@ void LargePasteTest::pasteIsRefusedAndTheWindowAnswers()
         QTest::qWaitFor([&] { return (tip = program.otherWindow()).has_value(); }, stateWaitMs) &&
         QTest::qWaitFor([&] { return showsText(RunningProgram::screenshotOf(*tip)); }, stateWaitMs);
 
-    // Each key, typed over the "0" the box still holds and has selected, then answered: timed from
-    // when xdotool has sent it, as the program's answer alone; xdotool's own start is slow on a
-    // loaded machine.
+    // Each key, typed over the "0" the box still holds and has selected (the middle button's press
+    // put the caret where it clicked: refused, the box is as it was before), then answered: timed
+    // from when xdotool has sent it, as the program's answer alone; xdotool's own start is slow on
+    // a loaded machine.
     std::chrono::milliseconds slowestAnswer{0};
     const QString speed = duringAFlight ? "100" : "-100";
     for (const QChar key : speed) {
@@ -186,9 +193,10 @@ void LargePasteTest::pasteIsRefusedAndTheWindowAnswers()
     const std::optional<int> exitCode = program.exitCode(60s);
     const qint64 quit = sinceQuit.elapsed();
 
-    qInfo("%d MB %s: handled in %lld ms, slowest answer to a key %lld ms, peak memory %lld MB "
+    qInfo("%d MB %s%s: handled in %lld ms, slowest answer to a key %lld ms, peak memory %lld MB "
           "(%lld MB before the paste), Quit %lld ms",
-          megabytes, duringAFlight ? "during a flight" : "before a flight", handled,
+          megabytes, duringAFlight ? "during a flight" : "before a flight",
+          byTheMiddleButton ? ", by the middle button" : "", handled,
           static_cast<long long>(slowestAnswer.count()), memoryPeak / megabyte,
           memoryBefore / megabyte, quit);
     QVERIFY(memoryBefore > 0 && memoryPeak > 0);

@@ -82,29 +82,23 @@ public:
 
     // Puts the text on the X clipboard, served by xclip as long as this program runs or until
     // the next paste, and pastes it over the whole of the focused box; whether xclip served it.
-    // xclip reads the text from a file, at its own pace: through a pipe it would get only what
-    // this process writes while its event loop runs, which the polls below mostly block.
     [[nodiscard]] bool paste(const QString& text)
     {
-        releaseClipboard();
-        const QByteArray bytes = text.toUtf8();
-        clipboardFile = std::make_unique<QTemporaryFile>();
-        if (!clipboardFile->open() || clipboardFile->write(bytes) != bytes.size() ||
-            !clipboardFile->flush()) {
-            qWarning("the text to paste could not be written to a file for xclip");
+        if (!serve(text, "clipboard"))
             return false;
-        }
-        clipboardOwner = std::make_unique<QProcess>();
-        clipboardOwner->start(
-            "xclip", {"-quiet", "-selection", "clipboard", "-in", clipboardFile->fileName()});
-        // xclip owns the clipboard only once it has read the whole text: a second for tens of
-        // megabytes, far longer on a loaded machine.
-        if (!QTest::qWaitFor([&] { return clipboardText() == bytes; }, 300000)) {
-            qWarning("xclip did not serve the text within 5 minutes");
-            return false;
-        }
         key("ctrl+a");
         key("ctrl+v");
+        return true;
+    }
+
+    // Puts the text in the X selection, served the same way, and pastes it with the middle button
+    // where it clicks; whether xclip served it.
+    [[nodiscard]] bool pasteSelection(const QString& text, QPoint at)
+    {
+        if (!serve(text, "primary"))
+            return false;
+        xdotool({"mousemove", "--window", window, QString::number(at.x()), QString::number(at.y()),
+                 "click", "2"});
         return true;
     }
 
@@ -196,10 +190,34 @@ private:
 
     static QString xdotool(const QStringList& arguments) { return outputOf("xdotool", arguments); }
 
-    static QByteArray clipboardText()
+    // xclip reads the text from a file, at its own pace: through a pipe it would get only what
+    // this process writes while its event loop runs, which the polls below mostly block.
+    [[nodiscard]] bool serve(const QString& text, const QString& selection)
+    {
+        releaseClipboard();
+        const QByteArray bytes = text.toUtf8();
+        clipboardFile = std::make_unique<QTemporaryFile>();
+        if (!clipboardFile->open() || clipboardFile->write(bytes) != bytes.size() ||
+            !clipboardFile->flush()) {
+            qWarning("the text to paste could not be written to a file for xclip");
+            return false;
+        }
+        clipboardOwner = std::make_unique<QProcess>();
+        clipboardOwner->start("xclip",
+                              {"-quiet", "-selection", selection, "-in", clipboardFile->fileName()});
+        // xclip owns the selection only once it has read the whole text: a second for tens of
+        // megabytes, far longer on a loaded machine.
+        if (!QTest::qWaitFor([&] { return clipboardText(selection) == bytes; }, 300000)) {
+            qWarning("xclip did not serve the text within 5 minutes");
+            return false;
+        }
+        return true;
+    }
+
+    static QByteArray clipboardText(const QString& selection = "clipboard")
     {
         QProcess reader;
-        reader.start("xclip", {"-out", "-selection", "clipboard"});
+        reader.start("xclip", {"-out", "-selection", selection});
         if (!reader.waitForFinished(30000))
             reader.kill();
         return reader.readAllStandardOutput();
