@@ -203,8 +203,8 @@ private:
             return false;
         }
         clipboardOwner = std::make_unique<QProcess>();
-        clipboardOwner->start("xclip",
-                              {"-quiet", "-selection", selection, "-in", clipboardFile->fileName()});
+        clipboardOwner->start(
+            "xclip", {"-quiet", "-selection", selection, "-in", clipboardFile->fileName()});
         // xclip owns the selection only once it has read the whole text: a second for tens of
         // megabytes, far longer on a loaded machine.
         if (!QTest::qWaitFor([&] { return clipboardText(selection) == bytes; }, 300000)) {
