@@ -1109,7 +1109,7 @@ void LauncherWindowTest::everyFrameShownIsTheWindowDrawnAfresh()
     Launcher launcher;
     const Watchdog watchdog(launcher);
     Launcher::click(launcher.cmdStart());
-    launcher.typeSpeed("15");
+    launcher.typeSpeed("5"); // 1601 steps: a few tenths of a second, and frames in them
     QTest::qWait(50);
     QWidget& window = launcher.window();
     const qreal scale = window.devicePixelRatio();
@@ -1394,8 +1394,7 @@ void LauncherWindowTest::pasteIsWeighedBeforeTheBoxTakesIt()
     paste(box, path, pasted);
     QCoreApplication::processEvents();
 
-    const QString why = "The speed box holds at most 10000 characters. The text was not entered.";
-    QCOMPARE(launcher.reports, taken.isEmpty() ? QStringList{why} : QStringList{});
+    QCOMPARE(launcher.reports, taken.isEmpty() ? QStringList{tooLongAnEdit} : QStringList{});
     QCOMPARE(box->text().size(), taken.isEmpty() ? 1 : taken.size()); // no huge text printed
     QCOMPARE(box->text(), taken.isEmpty() ? "0" : taken);
     QCOMPARE(cut.count(), 0);
