@@ -19,6 +19,22 @@
 
 namespace {
 
+bool mayBringText(QEvent::Type type)
+{
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+    case QEvent::InputMethod:
+    case QEvent::ChildPolished:
+        return true;
+    default:
+        return false;
+    }
+}
+
 qsizetype charactersIn(const QString& text)
 {
     QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, text);
@@ -62,7 +78,9 @@ bool LengthBound::holds(const QString& text) const
 // refuse never reaches it.
 bool LengthBound::eventFilter(QObject* /*box*/, QEvent* event)
 {
-    if (box.isReadOnly())
+    // Asked of the events that may bring text only: the box is no line edit any more by the time
+    // its destruction takes the focus from it.
+    if (!mayBringText(event->type()) || box.isReadOnly())
         return false;
     switch (event->type()) {
     case QEvent::KeyPress: {
