@@ -173,8 +173,10 @@ bool LengthBound::refusedCommitOf(const QInputMethodEvent& input)
 // The box's own menu, shown once it is polished: its Paste calls the box's slot, unweighed.
 void LengthBound::weighPasteOf(const QMenu& menu)
 {
+    // Qt 6.4 connects the menu's Paste by name, later Qt by member pointer.
     for (QAction* action : menu.actions())
-        if (QObject::disconnect(action, SIGNAL(triggered()), &box, SLOT(paste())))
+        if (QObject::disconnect(action, SIGNAL(triggered()), &box, SLOT(paste())) ||
+            QObject::disconnect(action, &QAction::triggered, &box, &QLineEdit::paste))
             connect(action, &QAction::triggered, this, [this] {
                 if (!refusedOverTheSelection(clipboard().text()))
                     box.paste();
