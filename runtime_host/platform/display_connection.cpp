@@ -396,6 +396,10 @@ void DisplayConnection::endIfTheDisplayIsLost(QtMsgType type, const QMessageLogC
                                               const QString& text)
 {
     if (type == QtWarningMsg && saysTheDisplayIsLost(text)) {
+        // Qt's event thread and the main thread may both find the connection gone: the first says
+        // so and ends the program, and the other waits here for that end.
+        static std::mutex ending;
+        const std::lock_guard sayingItOnce(ending);
         std::fputs(qPrintable(connected->lostLine), stderr);
         std::_Exit(1); // the connection is gone, and the window with it: nothing is left to do
     }
