@@ -8,10 +8,13 @@
 # other, and compares them byte for byte: the same commit must give the same packages wherever and
 # whenever it is built. Where they differ, diffoscope tells how. It builds the last commit, as a
 # clone does; uncommitted changes are not in it. Given a Windows Qt as well, it builds and compares
-# the Windows packages, the zip and the installer, instead.
+# the Windows packages, the zip and the installer, instead; given also the Windows build that made
+# them from this commit, it compares those with one clone's, built at another path, where the
+# source has no uncommitted change.
 set -euo pipefail
 source=$1
 windows_qt=${2:-}
+built=${3:-}
 if ! git -C "$source" rev-parse --git-dir >/dev/null 2>&1; then
     echo "$source is no git repository, so there is no commit to clone"
     exit 77
@@ -40,9 +43,15 @@ build_packages() {
 }
 
 started=$SECONDS
-build_packages one
+if [ -n "$built" ] && [ -z "$(git -C "$source" status --porcelain)" ]; then
+    mkdir -p "$work/one"
+    ln -s "$(realpath "$built")" "$work/one/build"
+    echo "the first build is $built's own"
+else
+    build_packages one
+fi
 build_packages another/tree/at/a/longer/path
-echo "built twice in $((SECONDS - started)) s"
+echo "built in $((SECONDS - started)) s"
 
 # Every package the build made; none to compare would be no proof of anything.
 patterns='./*.deb ./*.ddeb'
