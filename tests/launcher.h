@@ -94,11 +94,12 @@ struct Launcher
 };
 
 // Ends a flight that does not end by itself, so that a fault fails the test instead of hanging it.
+// Patient: none of these tests is about time, and a busy machine runs a flight many times slower.
 struct Watchdog
 {
     QTimer timer;
 
-    explicit Watchdog(Launcher& launcher, int ms = 10000)
+    explicit Watchdog(Launcher& launcher, int ms = 120000)
     {
         timer.setSingleShot(true);
         QObject::connect(&timer, &QTimer::timeout, [&launcher] {

@@ -1109,22 +1109,25 @@ void LauncherWindowTest::everyFrameShownIsTheWindowDrawnAfresh()
     Launcher launcher;
     const Watchdog watchdog(launcher);
     Launcher::click(launcher.cmdStart());
-    launcher.typeSpeed("5"); // 1601 steps: a few tenths of a second, and frames in them
+    launcher.typeSpeed("20"); // 401 steps, each held a millisecond: frames in them on any machine
     QTest::qWait(50);
     QWidget& window = launcher.window();
     const qreal scale = window.devicePixelRatio();
-    const QRect column(QPoint(pixelsOf("imgRocket").x(), 0) * scale,
-                       QSize(pixelsOf("imgRocket").width(), window.height()) * scale);
+    const QRect column(pixelsOf("imgRocket").x(), 0, pixelsOf("imgRocket").width(), window.height());
     QStringList differing;
     std::set<int> rowsShown;
-    // At each step's pump, before it handles anything: the frames of the steps before it.
+    // At each step's pump, before it handles anything: the frames of the steps before it. Only
+    // the rocket's column is drawn afresh, so that a busy machine still flies it in good time.
     const QMetaObject::Connection pumps = QObject::connect(
         QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] {
             const QImage onScreen = window.screen()->grabWindow(window.winId()).toImage();
-            const QRect compared = column & onScreen.rect(); // at 200% Qt 6.4 grabs the top left
-            if (onScreen.copy(compared) != window.grab().toImage().copy(compared))
+            const QRect shown(column.topLeft() * scale, column.size() * scale);
+            const QRect compared = shown & onScreen.rect(); // at 200% Qt 6.4 grabs the top left
+            const QImage afresh = window.grab(column).toImage();
+            if (onScreen.copy(compared) != afresh.copy(compared.translated(-shown.topLeft())))
                 differing << QString::number(launcher.rocketTop());
             rowsShown.insert(launcher.imgRocket()->y());
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
         });
     Launcher::click(launcher.cmdLaunch());
     QObject::disconnect(pumps);
