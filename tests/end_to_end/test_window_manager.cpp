@@ -14,6 +14,8 @@
 #include <QScreen>
 #include <QTest>
 
+#include <algorithm>
+#include <array>
 #include <memory>
 
 using namespace std::chrono_literals;
@@ -183,15 +185,25 @@ void WindowManagerTest::minimisedFlightGoesOnAndTheWindowRepaints()
 
     outputOf("xdotool", {"windowactivate", "--sync", program.formWindow()});
     QTRY_VERIFY_WITH_TIMEOUT(isViewable(program.formWindow()), stateWaitMs);
-    // Drawn whole again, the rocket higher up than before.
-    QImage restored;
-    QVERIFY(QTest::qWaitFor(
-        [&] { return rocketTopIn(restored = program.screenshot()).has_value(); }, stateWaitMs));
-    QVERIFY(*rocketTopIn(restored) < *rowBeforeMinimising);
+    // Drawn whole again, the rocket higher up than before. On a loaded machine the rocket may be
+    // back on the screen before the rest of the window is.
     QRect headingBesideTheRocket = pixelsOf("lblPrompt");
     headingBesideTheRocket.setLeft(pixelsOf("imgRocket").right() + 1);
-    for (const QRect& unchanged : {headingBesideTheRocket, pixelsOf("cmdQuit")})
-        QCOMPARE(restored.copy(unchanged), beforeMinimising.copy(unchanged));
+    const std::array unchangedAreas{headingBesideTheRocket, pixelsOf("cmdQuit")};
+    QImage restored;
+    const auto drawnWhole = [&] {
+        restored = program.screenshot();
+        return rocketTopIn(restored) &&
+               std::ranges::all_of(unchangedAreas, [&](const QRect& unchanged) {
+                   return restored.copy(unchanged) == beforeMinimising.copy(unchanged);
+               });
+    };
+    if (!QTest::qWaitFor(drawnWhole, stateWaitMs)) {
+        QVERIFY(rocketTopIn(restored));
+        for (const QRect& unchanged : unchangedAreas)
+            QCOMPARE(restored.copy(unchanged), beforeMinimising.copy(unchanged));
+    }
+    QVERIFY(*rocketTopIn(restored) < *rowBeforeMinimising);
 
     // And it ends: out of the window, the program idle again.
     QVERIFY(speedTypedInFlightFliesItOut(program));
