@@ -113,6 +113,27 @@ public:
         return used && *used < std::chrono::milliseconds(100);
     }
 
+    // The share of the time given in which the program's main thread is running or waiting only
+    // for its turn, as through a flight, rather than for input; none if the program is not
+    // running all along. Unlike the processor time it gets, it does not shrink on a busy machine.
+    std::optional<double> runnableShareOver(std::chrono::milliseconds wait) const
+    {
+        int samples = 0;
+        int runnable = 0;
+        QElapsedTimer waited;
+        waited.start();
+        while (waited.elapsed() < wait.count()) {
+            QFile stat(QString("/proc/%1/stat").arg(process.processId()));
+            if (process.state() != QProcess::Running || !stat.open(QIODevice::ReadOnly))
+                return std::nullopt;
+            // The state is the first field after the command name, which is in parentheses.
+            runnable += stat.readAll().split(')').last().trimmed().startsWith('R');
+            ++samples;
+            QTest::qWait(10);
+        }
+        return samples ? double(runnable) / samples : 0.0;
+    }
+
     // The processor time the program has used so far; none once it has ended.
     std::optional<std::chrono::milliseconds> processorTime() const
     {

@@ -178,10 +178,10 @@ void WindowManagerTest::minimisedFlightGoesOnAndTheWindowRepaints()
     outputOf("xdotool", {"windowminimize", "--sync", program.formWindow()});
     // The window manager unmaps it in its own time, which on a loaded machine comes after xdotool.
     QTRY_VERIFY_WITH_TIMEOUT(!isViewable(program.formWindow()), stateWaitMs);
-    const std::optional<std::chrono::milliseconds> stepping = program.processorTimeOver(1s);
+    const std::optional<double> stepping = program.runnableShareOver(1s);
     QVERIFY(stepping);
-    QVERIFY2(*stepping > std::chrono::milliseconds(300),
-             qPrintable(QString::number(stepping->count()) + " ms of processor time"));
+    qInfo("minimised, the program is ready to run %.0f%% of a second", *stepping * 100);
+    QVERIFY2(*stepping > 0.5, "the flight stopped while the window was minimised");
 
     outputOf("xdotool", {"windowactivate", "--sync", program.formWindow()});
     QTRY_VERIFY_WITH_TIMEOUT(isViewable(program.formWindow()), stateWaitMs);
