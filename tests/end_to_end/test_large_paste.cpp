@@ -203,7 +203,7 @@ void LargePasteTest::pasteIsRefusedAndTheWindowAnswers()
     QVERIFY(answered);
     QVERIFY2(tip, "nothing said the paste was refused");
     QVERIFY2(saysWhy, "the tip is blank");
-    QVERIFY2(slowestAnswer < std::chrono::milliseconds(100), "a key was answered late");
+    QVERIFY2(slowestAnswer < std::chrono::milliseconds(atOnceMs), "a key was answered late");
     QVERIFY2(flies, "the typed speed did not fly the rocket out of the window");
     // The clipboard's text as it arrives, then as characters, twice its size; copies on the way.
     QVERIFY2(memoryPeak - memoryBefore < 6 * size + sanitizersMemory,
