@@ -1113,7 +1113,8 @@ void LauncherWindowTest::everyFrameShownIsTheWindowDrawnAfresh()
     QTest::qWait(50);
     QWidget& window = launcher.window();
     const qreal scale = window.devicePixelRatio();
-    const QRect column(pixelsOf("imgRocket").x(), 0, pixelsOf("imgRocket").width(), window.height());
+    const QRect column(pixelsOf("imgRocket").x(), 0, pixelsOf("imgRocket").width(),
+                       window.height());
     QStringList differing;
     std::set<int> rowsShown;
     // At each step's pump, before it handles anything: the frames of the steps before it. Only
