@@ -123,11 +123,10 @@ public:
         QElapsedTimer waited;
         waited.start();
         while (waited.elapsed() < wait.count()) {
-            QFile stat(QString("/proc/%1/stat").arg(process.processId()));
-            if (process.state() != QProcess::Running || !stat.open(QIODevice::ReadOnly))
+            const std::optional<QList<QByteArray>> fields = statFields();
+            if (!fields)
                 return std::nullopt;
-            // The state is the first field after the command name, which is in parentheses.
-            runnable += stat.readAll().split(')').last().trimmed().startsWith('R');
+            runnable += fields->value(0) == "R";
             ++samples;
             QTest::qWait(10);
         }
@@ -137,15 +136,23 @@ public:
     // The processor time the program has used so far; none once it has ended.
     std::optional<std::chrono::milliseconds> processorTime() const
     {
+        const std::optional<QList<QByteArray>> fields = statFields();
+        if (!fields)
+            return std::nullopt;
+        const long long utime = fields->value(11).toLongLong();
+        const long long stime = fields->value(12).toLongLong();
+        const long long ticks = utime + stime;
+        return std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));
+    }
+
+    // The fields of the program's status line after its command name, which is in parentheses and
+    // may hold blanks: its state first; none once it has ended.
+    std::optional<QList<QByteArray>> statFields() const
+    {
         QFile stat(QString("/proc/%1/stat").arg(process.processId()));
         if (process.state() != QProcess::Running || !stat.open(QIODevice::ReadOnly))
             return std::nullopt;
-        // The fields after the command name, which is in parentheses and may hold blanks.
-        const QList<QByteArray> fields = stat.readAll().split(')').last().trimmed().split(' ');
-        const long long utime = fields.value(11).toLongLong();
-        const long long stime = fields.value(12).toLongLong();
-        const long long ticks = utime + stime;
-        return std::chrono::milliseconds(ticks * 1000 / sysconf(_SC_CLK_TCK));
+        return stat.readAll().split(')').last().trimmed().split(' ');
     }
 
     // The size the main thread's stack has grown to: it never shrinks, so it is the deepest yet.
