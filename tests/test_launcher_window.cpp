@@ -1103,7 +1103,7 @@ void LauncherWindowTest::flightIsPaintedAtTheDisplaysPace()
 
 // However many steps a frame leaves out, at every step the screen shows the rocket's column as the
 // window draws it afresh with the rocket where its control is, which is where a screen reader
-// reads it: nothing stale beneath or above it, and no place the screen has not shown yet.
+// reads it: nothing stale beneath or above it, and no place the screen has not columnShown yet.
 void LauncherWindowTest::everyFrameShownIsTheWindowDrawnAfresh()
 {
     Launcher launcher;
@@ -1115,6 +1115,7 @@ void LauncherWindowTest::everyFrameShownIsTheWindowDrawnAfresh()
     const qreal scale = window.devicePixelRatio();
     const QRect column(pixelsOf("imgRocket").x(), 0, pixelsOf("imgRocket").width(),
                        window.height());
+    const QRect columnShown(column.topLeft() * scale, column.size() * scale);
     QStringList differing;
     std::set<int> rowsShown;
     // At each step's pump, before it handles anything: the frames of the steps before it. Only
@@ -1122,10 +1123,10 @@ void LauncherWindowTest::everyFrameShownIsTheWindowDrawnAfresh()
     const QMetaObject::Connection pumps = QObject::connect(
         QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::awake, [&] {
             const QImage onScreen = window.screen()->grabWindow(window.winId()).toImage();
-            const QRect shown(column.topLeft() * scale, column.size() * scale);
-            const QRect compared = shown & onScreen.rect(); // at 200% Qt 6.4 grabs the top left
+            const QRect compared =
+                columnShown & onScreen.rect(); // at 200% Qt 6.4 grabs the top left
             const QImage afresh = window.grab(column).toImage();
-            if (onScreen.copy(compared) != afresh.copy(compared.translated(-shown.topLeft())))
+            if (onScreen.copy(compared) != afresh.copy(compared.translated(-columnShown.topLeft())))
                 differing << QString::number(launcher.rocketTop());
             rowsShown.insert(launcher.imgRocket()->y());
             std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -1133,7 +1134,7 @@ void LauncherWindowTest::everyFrameShownIsTheWindowDrawnAfresh()
     Launcher::click(launcher.cmdLaunch());
     QObject::disconnect(pumps);
     QVERIFY2(differing.isEmpty(),
-             qPrintable("other than shown at the tops " + differing.join(", ")));
+             qPrintable("other than columnShown at the tops " + differing.join(", ")));
     QVERIFY2(rowsShown.size() > 3, "the flight showed too few frames to tell");
 }
 
